@@ -1,0 +1,46 @@
+#include "platform/Module.h"
+
+#include <atomic>
+
+#include "platform/Result.h"
+
+extern "C" IMAGE_DOS_HEADER __ImageBase;  // NOLINT(bugprone-reserved-identifier): the linker's name.
+
+namespace Platform {
+namespace {
+
+std::atomic<LONG> g_locks = 0;
+
+}  // namespace
+
+HINSTANCE ModuleInstance() noexcept { return reinterpret_cast<HINSTANCE>(&__ImageBase); }
+
+std::wstring ModulePath() {
+  for (std::wstring path(MAX_PATH, L'\0');; path.resize(path.size() * 2)) {
+    const DWORD length = GetModuleFileNameW(ModuleInstance(), path.data(), path.size());
+    if (length < path.size()) return path.substr(0, length);
+  }
+}
+
+std::span<const std::byte> ModuleResource(const wchar_t* type, UINT id) noexcept {
+  HRSRC resource = FindResourceW(ModuleInstance(), MAKEINTRESOURCEW(id), type);
+  const void* bytes = resource ? LockResource(LoadResource(ModuleInstance(), resource)) : nullptr;
+  if (!bytes) return {};
+  return {static_cast<const std::byte*>(bytes), SizeofResource(ModuleInstance(), resource)};
+}
+
+Text ModuleString(UINT id) noexcept {
+  const wchar_t* text = nullptr;  // With a buffer size of 0, LoadStringW stores a pointer into the resource.
+  const int length = LoadStringW(ModuleInstance(), id, reinterpret_cast<wchar_t*>(&text), 0);
+  return length > 0 ? Text(text, length) : Text();
+}
+
+HRESULT LoadModuleTypeLibrary(ComPtr<ITypeLib>& library) noexcept {
+  return Barrier([&] { return LoadTypeLibEx(ModulePath().c_str(), REGKIND_NONE, &library); });
+}
+
+void LockModule() noexcept { ++g_locks; }
+void UnlockModule() noexcept { --g_locks; }
+bool IsModuleLocked() noexcept { return g_locks != 0; }
+
+}  // namespace Platform

@@ -1,0 +1,30 @@
+// The DLL this code is linked into: its identity, its resources and the lock that keeps it loaded.
+#pragma once
+
+#include "platform/Win32.h"
+
+#include <cstddef>
+#include <span>
+#include <string>
+
+namespace Platform {
+
+HINSTANCE ModuleInstance() noexcept;
+
+/// The full path of the module's file; empty when Windows does not tell.
+std::wstring ModulePath();
+
+/// The bytes of a resource, valid while the module is loaded; none when it is missing.
+std::span<const std::byte> ModuleResource(const wchar_t* type, UINT id) noexcept;
+
+/// An entry of the string table, valid while the module is loaded; empty when it is missing.
+Text ModuleString(UINT id) noexcept;
+
+/// Loads the type library from the module itself, so it needs no registration.
+HRESULT LoadModuleTypeLibrary(ComPtr<ITypeLib>& library) noexcept;
+
+void LockModule() noexcept;
+void UnlockModule() noexcept;
+bool IsModuleLocked() noexcept;
+
+}  // namespace Platform
