@@ -5,6 +5,7 @@
 
 #include <commctrl.h>
 
+#include "conversion/Conversion.h"
 #include "platform/ClassObject.h"
 
 #include "OrvixAuto.h"
@@ -38,7 +39,7 @@ class COrvixModule {
   };
 
   static constexpr Entry kObjectMap[] = {
-      {CLSID_Orvix, nullptr},
+      {CLSID_Conversion, &g_classObject<CConversion, Platform::CSharedClassObject>},
   };
 };
 
