@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace OrvixLink {
@@ -31,6 +32,13 @@ bool EqualsNoCase(Text text, Text other) noexcept;
 bool StartsWithNoCase(Text text, Text prefix) noexcept;
 
 std::wstring Concat(std::initializer_list<Text> pieces);
+
+template <class Items>
+std::wstring Join(const Items& items, Text separator) {
+  std::wstring text;
+  for (Text before; const auto& item : items) text.append(std::exchange(before, separator)).append(item);
+  return text;
+}
 
 /// The text before the first of the `delimiters`; all of it when there is none.
 Text Before(Text text, Text delimiters) noexcept;

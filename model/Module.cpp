@@ -6,6 +6,7 @@
 #include <commctrl.h>
 
 #include "conversion/Conversion.h"
+#include "link/CommandThread.h"
 #include "platform/ClassObject.h"
 
 #include "OrvixAuto.h"
@@ -20,10 +21,11 @@ class COrvixModule {
   static void Init(HINSTANCE instance) noexcept {
     const INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
+    OrvixLink::RegisterTransport();
     DisableThreadLibraryCalls(instance);
   }
 
-  static void Term() noexcept {}
+  static void Term() noexcept { OrvixLink::UnregisterTransport(); }
 
   static IClassFactory* FindClassObject(REFCLSID clsid) noexcept {
     for (const Entry& entry : kObjectMap) {

@@ -1,0 +1,27 @@
+#include "link/ClientVersion.h"
+
+#include <algorithm>
+
+#include "link/Text.h"
+
+namespace OrvixLink {
+
+void CClientVersion::Parse(Text text) {
+  m_parts = Split(text);
+  m_text = text;
+}
+
+CClientVersion::Parts CClientVersion::Split(Text text) {
+  Parts parts{};
+  if (std::ranges::count(text, L'.') >= std::ssize(parts)) return parts;
+  for (WORD& part : parts) {
+    const Text piece = Before(text, L".");
+    const auto number = ToExactNumber<WORD>(piece);
+    if (!number) break;
+    part = *number;
+    text.remove_prefix(std::min(piece.size() + 1, text.size()));
+  }
+  return parts;
+}
+
+}  // namespace OrvixLink

@@ -1,0 +1,88 @@
+// What an incoming line is, and which handler it goes to.
+#include "link/OrvixApi.h"
+#include "link/Text.h"
+
+namespace OrvixLink {
+namespace {
+
+/// Whether the line's third word is `word`. A blank at the end of `word` asks for a value after it.
+/// Only the third word counts: the same word in a message or a mood text further on must not forge an event.
+bool HasThirdWord(Text line, Text word) noexcept {
+  const Text rest = TrimLeft(AfterWord(line, 2), kWhiteSpace);
+  return word.ends_with(L' ') ? StartsWithNoCase(rest, word) : EqualsNoCase(Before(rest, kWhiteSpace), word);
+}
+
+}  // namespace
+
+void COrvixApi::OnReplyReceived(const COrvixCommand& record) {
+  OnReply(record);
+  const Text text = Trim(record.GetReply());
+  if (text.empty()) return;
+  if (m_cacheUpdate) UpdateCache(text);
+
+  const Text command = Trim(record.GetCommand());
+  if (command.empty()) {
+    DispatchNotification(text);
+  } else if (!record.GetBlocking()) {
+    HandleSearchUsersResult(command, text);
+  }
+}
+
+void COrvixApi::DispatchNotification(Text line) {
+  struct Kind {
+    Text prefix;
+    Text thirdWord;
+    void (COrvixApi::*handler)(Text line);
+  };
+  static constexpr Kind kKinds[] = {
+      {L"CONNSTATUS", {}, &COrvixApi::HandleConnStatus},
+      {L"USERSTATUS", {}, &COrvixApi::HandleUserStatus},
+      {L"CALLHISTORYCHANGED", {}, &COrvixApi::HandleCallHistoryChanged},
+      {L"IMHISTORYCHANGED", {}, &COrvixApi::HandleImHistoryChanged},
+      {L"MUTE ", {}, &COrvixApi::HandleMute},
+      {L"USER ", L"ONLINESTATUS ", &COrvixApi::HandleOnlineStatus},
+      {L"CALL ", L"STATUS ", &COrvixApi::HandleCallStatus},
+      {L"CALL ", L"DTMF ", &COrvixApi::HandleCallDtmf},
+      {L"CALL ", L"SEEN ", &COrvixApi::HandleCallSeen},
+      {L"CALL ", L"VAA_INPUT_STATUS ", &COrvixApi::HandleCallInputStatus},
+      {L"CALL ", L"TRANSFER_STATUS ", &COrvixApi::HandleCallTransferStatus},
+      {L"CALL ", L"VIDEO_STATUS ", &COrvixApi::HandleCallVideoStatus},
+      {L"CALL ", L"VIDEO_SEND_STATUS ", &COrvixApi::HandleCallVideoSendStatus},
+      {L"CALL ", L"VIDEO_RECEIVE_STATUS ", &COrvixApi::HandleCallVideoReceiveStatus},
+      {L"CHATMESSAGE ", L"STATUS ", &COrvixApi::HandleChatMessageStatus},
+      {L"AUTOAWAY ", {}, &COrvixApi::HandleAutoAway},
+      {L"VOICEMAIL ", L"STATUS ", &COrvixApi::HandleVoicemailStatus},
+      {L"APPLICATION ", L"CONNECTING", &COrvixApi::HandleApplicationConnecting},
+      {L"APPLICATION ", L"STREAMS", &COrvixApi::HandleApplicationStreams},
+      {L"APPLICATION ", L"DATAGRAM ", &COrvixApi::HandleApplicationDatagram},
+      {L"APPLICATION ", L"SENDING", &COrvixApi::HandleApplicationSending},
+      {L"APPLICATION ", L"RECEIVED", &COrvixApi::HandleApplicationReceived},
+      {L"CONTACTS FOCUSED", {}, &COrvixApi::HandleContactsFocused},
+      {L"GROUP ", L"VISIBLE", &COrvixApi::HandleGroupVisible},
+      {L"GROUP ", L"EXPANDED", &COrvixApi::HandleGroupExpanded},
+      {L"GROUP ", L"USERS", &COrvixApi::HandleGroupUsers},
+      {L"GROUP ", L"NROFUSERS", &COrvixApi::HandleGroupNrOfUsers},
+      {L"DELETED GROUP ", {}, &COrvixApi::HandleGroupDeleted},
+      {L"USER ", L"MOOD_TEXT", &COrvixApi::HandleUserMoodText},
+      {L"USER ", L"RECEIVEDAUTHREQUEST", &COrvixApi::HandleUserAuthRequest},
+      {L"SMS ", L"STATUS ", &COrvixApi::HandleSmsStatus},
+      {L"SMS ", L"TARGET_STATUSES ", &COrvixApi::HandleSmsTargetStatuses},
+      {L"EVENT ", L"CLICKED", &COrvixApi::HandleEventClicked},
+      {L"MENU_ITEM ", L"CLICKED ", &COrvixApi::HandleMenuItemClicked},
+      {L"WALLPAPER ", {}, &COrvixApi::HandleWallpaper},
+      {L"FILETRANSFER ", L"STATUS ", &COrvixApi::HandleFileTransferStatus},
+      {L"CHAT ", L"MEMBERS ", &COrvixApi::HandleChatMembers},
+      {L"CHATMEMBER ", L"ROLE ", &COrvixApi::HandleChatMemberRole},
+      {L"SILENT_MODE ", {}, &COrvixApi::HandleSilentMode},
+      {L"UI_LANGUAGE ", {}, &COrvixApi::HandleUILanguage},
+  };
+  static_assert(std::size(kKinds) == kNotificationKinds);
+
+  for (const Kind& kind : kKinds) {
+    if (StartsWithNoCase(line, kind.prefix) && (kind.thirdWord.empty() || HasThirdWord(line, kind.thirdWord))) {
+      return m_queues[&kind - kKinds].Handle(line, [&](Text queued) { (this->*kind.handler)(queued); });
+    }
+  }
+}
+
+}  // namespace OrvixLink

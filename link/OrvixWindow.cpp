@@ -1,0 +1,107 @@
+#include "link/OrvixWindow.h"
+
+#include "link/Errors.h"
+#include "platform/Result.h"
+
+namespace OrvixLink {
+
+TAttachmentStatus COrvixWindow::GetAttachmentStatus() const noexcept {
+  return m_commandThread ? m_commandThread->GetStatus() : apiAttachUnknown;
+}
+
+HRESULT COrvixWindow::Attach(LONG timeout, bool wait) {
+  if (!IsWindow()) {
+    StopCommandThread();  // It reads this window's handle, which is about to change.
+    Create(kWindowClassName, kWindowTitle);
+  }
+  if (!m_commandThread) {
+    auto thread = std::make_unique<CCommandThread>(*this);
+    if (thread->Start()) m_commandThread = std::move(thread);
+  }
+  if (m_commandThread) m_commandThread->Discover();
+  return wait ? WaitForAttach(timeout) : S_OK;
+}
+
+HRESULT COrvixWindow::WaitForAttach(LONG timeout) {
+  return Report(WaitFor(timeout, [&]() -> std::optional<HRESULT> {
+    switch (DeliverStatus()) {
+      case apiAttachSuccess: return S_OK;
+      case apiAttachRefused: return kConnectionRefused;
+      case apiAttachNotAvailable: return kNotAttached;
+      default: return std::nullopt;
+    }
+  }));
+}
+
+// The status can change just after a pump. Its callback negotiates the protocol, which must be over before a waiting
+// attach returns.
+TAttachmentStatus COrvixWindow::DeliverStatus() {
+  for (;;) {
+    const TAttachmentStatus status = GetAttachmentStatus();
+    PumpMessages();
+    if (status == GetAttachmentStatus()) return status;
+  }
+}
+
+HRESULT COrvixWindow::Wait(LONG milliseconds) {
+  const HRESULT result = WaitFor(milliseconds, [] { return std::nullopt; });
+  return result == kWaitTimeout ? S_OK : OnError(result);
+}
+
+HRESULT COrvixWindow::WaitFor(LONG timeout, const Outcome& outcome) {
+  constexpr DWORD kAnyInput = 0xFF;
+  Platform::UniqueHandle timer;  // Made late: most replies are there before anything has to be waited for.
+  for (;;) {
+    const bool quit = !PumpMessages();
+    const std::optional<HRESULT> result = outcome();
+    if (quit && result != S_OK) return kWaitFailed;
+    if (result) return *result;
+
+    if (!timer) RETURN_IF_FAILED(CreateTimer(timeout, timer));
+    HANDLE handle = timer.get();
+    const DWORD woken = MsgWaitForMultipleObjects(1, &handle, FALSE, INFINITE, kAnyInput);
+    if (woken == WAIT_OBJECT_0) return kWaitTimeout;
+    if (woken == WAIT_FAILED) return kWaitFailed;
+  }
+}
+
+HRESULT COrvixWindow::CreateTimer(LONG milliseconds, Platform::UniqueHandle& timer) noexcept {
+  const LARGE_INTEGER due{.QuadPart = WholeSeconds(milliseconds) * -10'000LL};  // Relative, in units of 100 ns.
+  timer.reset(CreateWaitableTimerW(nullptr, TRUE, nullptr));
+  return timer && SetWaitableTimer(timer.get(), &due, 0, nullptr, nullptr, FALSE) ? S_OK : kWaitFailed;
+}
+
+bool COrvixWindow::PumpMessages() {
+  // Without a window of our own, the peek would take the messages of all the caller's windows.
+  for (MSG message; Handle() && PeekMessageW(&message, Handle(), 0, 0, PM_REMOVE);) {
+    if (message.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(message.wParam));
+      return false;
+    }
+    DispatchMessageW(&message);
+  }
+  return true;
+}
+
+HRESULT COrvixWindow::StopCommandThread() noexcept {
+  m_commandThread.reset();
+  return S_OK;
+}
+
+LRESULT COrvixWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case kTextsWaiting: DeliverTexts(); return TRUE;
+    case kStatusChanged: OnAttachmentStatus(static_cast<TAttachmentStatus>(wParam)); return TRUE;
+    default: return CWnd::WindowProc(window, message, wParam, lParam);
+  }
+}
+
+void COrvixWindow::DeliverTexts() {
+  while (m_commandThread) {
+    const std::wstring text = m_commandThread->PopText();
+    if (text.empty()) return;
+    Platform::Barrier([&] { OnMessage(text); });  // A line that cannot be handled does not hold up the next.
+  }
+}
+
+}  // namespace OrvixLink

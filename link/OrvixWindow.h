@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/Win32.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "link/CommandThread.h"
+#include "link/Wnd.h"
+#include "platform/Handles.h"
+
+#include "OrvixAuto.h"
+
+namespace OrvixLink {
+
+/// The owner window on the caller's thread: it owns the command thread, turns its messages into callbacks, and waits.
+///
+/// A wait pumps this window's messages and no others, so callbacks run in the middle of it. It counts whole seconds,
+/// rounded down. A quit message ends it at once and is posted again for the caller's own loop.
+class COrvixWindow : public CWnd {
+ public:
+  TAttachmentStatus GetAttachmentStatus() const noexcept;
+  bool IsAttached() const noexcept { return GetAttachmentStatus() == apiAttachSuccess; }
+
+  /// Starts the transport when it does not run yet, and asks for a client.
+  HRESULT Attach(LONG timeout, bool wait);
+  HRESULT WaitForAttach(LONG timeout);
+
+  /// Lets the time pass.
+  HRESULT Wait(LONG milliseconds);
+
+  /// Handles the messages that are waiting. False when it met a quit message.
+  bool PumpMessages();
+
+  HRESULT StopCommandThread() noexcept;
+
+  /// A time-out as the waits count it, in milliseconds.
+  static constexpr DWORD WholeSeconds(LONG timeout) noexcept { return static_cast<DWORD>(timeout) / 1000 * 1000; }
+
+ protected:
+  /// Gives the result of a wait, or nothing while it goes on.
+  using Outcome = std::function<std::optional<HRESULT>()>;
+
+  LRESULT WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
+
+  virtual void OnAttachmentStatus(TAttachmentStatus status) = 0;
+  virtual void OnMessage(Text text) = 0;
+
+  /// The error hook: every failure of the link passes here, and the caller gets what it returns.
+  virtual HRESULT OnError(HRESULT failure) { return failure; }
+
+  /// Passes a failure through the error hook, and a success by it.
+  HRESULT Report(HRESULT result) { return FAILED(result) ? OnError(result) : result; }
+
+  /// Pumps until there is an outcome or the time is up. It does not report its failures.
+  HRESULT WaitFor(LONG timeout, const Outcome& outcome);
+
+  /// Null before the first attach.
+  CCommandThread* CommandThread() const noexcept { return m_commandThread.get(); }
+
+ private:
+  static HRESULT CreateTimer(LONG milliseconds, Platform::UniqueHandle& timer) noexcept;
+  TAttachmentStatus DeliverStatus();
+  void DeliverTexts();
+
+  std::unique_ptr<CCommandThread> m_commandThread;
+};
+
+}  // namespace OrvixLink
