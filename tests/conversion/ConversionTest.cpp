@@ -169,17 +169,18 @@ TEST_F(CConversionTest, AnswersAScript) {
 }
 
 TEST_F(CConversionTest, ThreadsThatChangeTheLanguageGetWholeTexts) {
-  const Text codes[] = {L"en", L"ru"};
-  std::atomic<size_t> ready = 0;
+  // The long code selects English, and takes long enough to copy for another thread to replace it meanwhile.
+  const std::wstring codes[] = {L"ru", std::wstring(600'000, L'x')};
+  std::atomic<size_t> finished = 0;
   std::vector<std::jthread> threads;
   for (const Text code : codes) {
     threads.emplace_back([&, code] {
       ASSERT_EQ(CoInitialize(nullptr), S_OK);
-      for (++ready; ready < std::size(codes);) std::this_thread::yield();
-      for (int round = 0; round < 5000 && !HasFailure(); ++round) {
-        EXPECT_EQ(SharedConversion().Get(), m_conversion.Get());
+      EXPECT_EQ(SharedConversion().Get(), m_conversion.Get());
+      for (int round = 1; finished < std::size(codes) && !HasFailure(); ++round) {
+        if (round == 100) ++finished;  // The quicker thread goes on until the slower one has finished too.
         SetLanguage(code);
-        EXPECT_THAT(Language(), testing::AnyOf(L"en", L"ru"));
+        EXPECT_EQ(std::ranges::count(codes, Language()), 1);
         EXPECT_THAT(TextOf(&IConversion::CallStatusToText, clsBusy), testing::AnyOf(L"Busy", L"Занято"));
       }
       CoUninitialize();
