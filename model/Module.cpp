@@ -7,6 +7,7 @@
 
 #include "conversion/Conversion.h"
 #include "link/CommandThread.h"
+#include "model/Registration.h"
 #include "platform/ClassObject.h"
 
 #include "OrvixAuto.h"
@@ -60,3 +61,7 @@ STDAPI DllGetClassObject(REFCLSID clsid, REFIID iid, void** out) {
   IClassFactory* classObject = COrvixModule::FindClassObject(clsid);
   return classObject ? classObject->QueryInterface(iid, out) : CLASS_E_CLASSNOTAVAILABLE;
 }
+
+STDAPI DllRegisterServer() { return RegisterServer(Platform::ModuleInstance(), CallersRegistrationScope()); }
+
+STDAPI DllUnregisterServer() { return UnregisterServer(Platform::ModuleInstance(), CallersRegistrationScope()); }

@@ -11,22 +11,31 @@ namespace {
 
 std::atomic<LONG> g_locks = 0;
 
+BOOL CALLBACK AppendResourceId(HMODULE, const wchar_t* /*type*/, wchar_t* name, LONG_PTR ids) noexcept {
+  const auto append = [&] { reinterpret_cast<std::vector<UINT>*>(ids)->push_back(reinterpret_cast<UINT_PTR>(name)); };
+  return !IS_INTRESOURCE(name) || SUCCEEDED(Barrier(append));
+}
+
 }  // namespace
 
 HINSTANCE ModuleInstance() noexcept { return reinterpret_cast<HINSTANCE>(&__ImageBase); }
 
-std::wstring ModulePath() {
+std::wstring ModulePath(HMODULE module) {
   for (std::wstring path(MAX_PATH, L'\0');; path.resize(path.size() * 2)) {
-    const DWORD length = GetModuleFileNameW(ModuleInstance(), path.data(), path.size());
+    const DWORD length = GetModuleFileNameW(module, path.data(), path.size());
     if (length < path.size()) return path.substr(0, length);
   }
 }
 
-std::span<const std::byte> ModuleResource(const wchar_t* type, UINT id) noexcept {
-  HRSRC resource = FindResourceW(ModuleInstance(), MAKEINTRESOURCEW(id), type);
-  const void* bytes = resource ? LockResource(LoadResource(ModuleInstance(), resource)) : nullptr;
+std::span<const std::byte> ModuleResource(const wchar_t* type, UINT id, HMODULE module) noexcept {
+  HRSRC resource = FindResourceW(module, MAKEINTRESOURCEW(id), type);
+  const void* bytes = resource ? LockResource(LoadResource(module, resource)) : nullptr;
   if (!bytes) return {};
-  return {static_cast<const std::byte*>(bytes), SizeofResource(ModuleInstance(), resource)};
+  return {static_cast<const std::byte*>(bytes), SizeofResource(module, resource)};
+}
+
+HRESULT ListModuleResources(const wchar_t* type, std::vector<UINT>& ids, HMODULE module) noexcept {
+  return EnumResourceNamesW(module, type, AppendResourceId, reinterpret_cast<LONG_PTR>(&ids)) ? S_OK : E_FAIL;
 }
 
 Text ModuleString(UINT id) noexcept {

@@ -20,6 +20,13 @@ HRESULT CRegistryKey::Create(HKEY parent, const wchar_t* path, REGSAM access) no
   return disposition == REG_CREATED_NEW_KEY ? S_OK : S_FALSE;
 }
 
+bool CRegistryKey::IsEmpty() const noexcept {
+  DWORD subkeys = 0;
+  DWORD values = 0;
+  const LSTATUS status = RegQueryInfoKeyW(Get(), nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, &values, nullptr, nullptr, nullptr, nullptr);
+  return status == ERROR_SUCCESS && subkeys == 0 && values == 0;
+}
+
 std::optional<RegistryString> CRegistryKey::ReadString(const wchar_t* name, size_t capacity) const {
   std::wstring buffer(capacity, L'\0');
   DWORD type = 0;

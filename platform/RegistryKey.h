@@ -26,6 +26,9 @@ class CRegistryKey {
 
   HKEY Get() const noexcept { return m_key.get(); }
 
+  /// Whether it is known to have neither subkeys nor values.
+  bool IsEmpty() const noexcept;
+
   /// A REG_SZ or REG_EXPAND_SZ value of at most `capacity` characters, its NUL included.
   std::optional<RegistryString> ReadString(const wchar_t* name, size_t capacity) const;
 

@@ -30,6 +30,11 @@ HRESULT Barrier(Body&& body) noexcept {
   }
 }
 
+/// For steps that all run whatever fails: `first` begins as S_OK and ends as the first failure.
+inline void KeepFirstFailure(HRESULT& first, HRESULT result) noexcept {
+  if (SUCCEEDED(first) && FAILED(result)) first = result;
+}
+
 /// Stores `value` in a caller's output, which may be missing.
 template <class Value>
 HRESULT Output(std::type_identity_t<Value> value, Value* out) noexcept {

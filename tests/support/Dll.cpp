@@ -4,6 +4,7 @@
 
 #include "platform/Handles.h"
 #include "platform/Module.h"
+#include "platform/Scope.h"
 
 namespace Testing {
 
@@ -23,6 +24,16 @@ HRESULT DllGetClassObject(REFCLSID clsid, ComPtr<IClassFactory>& factory) {
 }
 
 HRESULT DllCanUnloadNow() { return Platform::FindExport<decltype(::DllCanUnloadNow)>(Dll(), "DllCanUnloadNow")(); }
+
+void RegisterDll() {
+  static const auto registration = [] {
+    using Export = HRESULT WINAPI();
+    if (FAILED(Platform::FindExport<Export>(Dll(), "DllRegisterServer")())) {
+      throw std::runtime_error("OrvixAuto.dll does not register");
+    }
+    return Platform::CScopeExit(Platform::FindExport<Export>(Dll(), "DllUnregisterServer"));
+  }();
+}
 
 ComPtr<IUnknown> CreateInstance(REFCLSID clsid) {
   ComPtr<IClassFactory> factory;

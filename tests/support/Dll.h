@@ -18,6 +18,10 @@ HMODULE Dll();
 HRESULT DllGetClassObject(REFCLSID clsid, ComPtr<IClassFactory>& factory);
 HRESULT DllCanUnloadNow();
 
+/// Registers the DLL for all users, unless this program has done so already, and removes that when the program ends.
+/// Throws when it fails.
+void RegisterDll();
+
 /// Creates an object through the DLL's class object, which needs no registration. Throws when that fails.
 ComPtr<IUnknown> CreateInstance(REFCLSID clsid);
 
