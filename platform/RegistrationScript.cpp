@@ -78,7 +78,8 @@ class CRegistrationScript::CParser {
     const auto name = TakeText();
     // Either would make the path name another key than this one, and removal would take that.
     if (!name || name->empty() || name->find(L'\\') != Text::npos) return kFaultyScript;
-    m_keys.push_back({m_hive, m_openKeys.empty() ? *name : m_keys[m_openKeys.back()].path + L'\\' + *name, removal, {}});
+    m_keys.push_back(
+        {m_hive, m_openKeys.empty() ? *name : m_keys[m_openKeys.back()].path + L'\\' + *name, removal, {}});
     if (Take(L"=")) RETURN_IF_FAILED(ReadData(L"", m_keys.back()));
     if (Take(L"{")) m_openKeys.push_back(m_keys.size() - 1);
     return S_OK;
@@ -137,7 +138,9 @@ class CRegistrationScript::CParser {
   std::vector<size_t> m_openKeys;  // The positions in `m_keys` of the keys whose braces are open.
 };
 
-HRESULT CRegistrationScript::Parse(Text script, Text modulePath) { return CParser(script, modulePath).ReadScript(m_keys); }
+HRESULT CRegistrationScript::Parse(Text script, Text modulePath) {
+  return CParser(script, modulePath).ReadScript(m_keys);
+}
 
 HRESULT CRegistrationScript::Register() const noexcept {
   for (const Key& key : m_keys) RETURN_IF_FAILED(key.Write());
@@ -156,7 +159,8 @@ HRESULT CRegistrationScript::Key::Write() const noexcept {
   RETURN_IF_FAILED(key.Create(hive, path.c_str(), values.empty() ? KEY_READ : KEY_SET_VALUE));
   for (const auto& [name, data] : values) {
     const auto* text = std::get_if<std::wstring>(&data);
-    RETURN_IF_FAILED(text ? key.WriteString(name.c_str(), *text) : key.WriteNumber(name.c_str(), std::get<DWORD>(data)));
+    RETURN_IF_FAILED(text ? key.WriteString(name.c_str(), *text)
+                          : key.WriteNumber(name.c_str(), std::get<DWORD>(data)));
   }
   return S_OK;
 }

@@ -23,7 +23,8 @@ HRESULT CRegistryKey::Create(HKEY parent, const wchar_t* path, REGSAM access) no
 bool CRegistryKey::IsEmpty() const noexcept {
   DWORD subkeys = 0;
   DWORD values = 0;
-  const LSTATUS status = RegQueryInfoKeyW(Get(), nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, &values, nullptr, nullptr, nullptr, nullptr);
+  const LSTATUS status = RegQueryInfoKeyW(Get(), nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, &values,
+                                          nullptr, nullptr, nullptr, nullptr);
   return status == ERROR_SUCCESS && subkeys == 0 && values == 0;
 }
 

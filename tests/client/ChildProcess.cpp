@@ -45,6 +45,12 @@ bool CChildProcess::WaitForExit(DWORD milliseconds) const {
   return WaitForSingleObject(m_process.get(), milliseconds) == WAIT_OBJECT_0;
 }
 
+DWORD CChildProcess::ExitCode() const {
+  DWORD code = STILL_ACTIVE;
+  GetExitCodeProcess(m_process.get(), &code);
+  return code;
+}
+
 void CChildProcess::Kill() {
   if (TerminateProcess(m_process.get(), EXIT_FAILURE)) WaitForExit(INFINITE);
 }

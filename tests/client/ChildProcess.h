@@ -32,6 +32,9 @@ class CChildProcess {
 
   bool WaitForExit(DWORD milliseconds) const;
 
+  /// STILL_ACTIVE while it runs.
+  DWORD ExitCode() const;
+
   /// Returns when the process has gone.
   void Kill();
 

@@ -1,12 +1,9 @@
-#include "model/Registration.h"
-
 #include <gmock/gmock.h>
 #include <sddl.h>
 
-#include <algorithm>
-
-#include "platform/Bstr.h"
+#include "model/Registration.h"
 #include "platform/Module.h"
+#include "tests/client/ChildProcess.h"
 #include "tests/model/Coclasses.h"
 #include "tests/support/Dll.h"
 #include "tests/support/RegistrySandbox.h"
@@ -15,9 +12,9 @@ namespace {
 
 using Lines = Testing::CRegistrySandbox::Lines;
 using Platform::CRegistryKey;
-using Testing::Dll;
 using testing::ContainerEq;
 using testing::Contains;
+using Testing::Dll;
 
 constexpr auto kAllUsers = RegistrationScope::kAllUsers;
 constexpr auto kCurrentUser = RegistrationScope::kCurrentUser;
@@ -78,13 +75,15 @@ TEST(Registration, ForAllUsersAddsTheCompatibilityFlagsAndTheInterfaces) {
   expected.insert(L"HKCR\\OrvixAuto.Orvix.1:Compatibility Flags=#400");
   expected.insert(kCompatibility + L'\\' + GuidText(CLSID_Orvix) + L":Compatibility Flags=#1024");
   const Testing::CRegistrySandbox registry;
+  CRegistryKey().Create(HKEY_CLASSES_ROOT, L"TypeLib");  // Wine would spell it otherwise.
   ASSERT_EQ(RegisterServer(Dll(), kAllUsers), S_OK);
   Lines written = registry.Contents();
   const std::wstring library = GuidText(LIBID_ORVIXAUTOLib);
   EXPECT_THAT(written, Contains(L"HKCR\\TypeLib\\" + library + L"\\1.0\\0\\win32:=" + DllPath()));
   EXPECT_THAT(written, Contains(L"HKCR\\Interface\\" + GuidText(IID_IOrvix) + L"\\TypeLib:=" + library));
   EXPECT_THAT(written, testing::Each(testing::Not(testing::HasSubstr(GuidText(IID_IUnknown)))));
-  std::erase_if(written, [](Text line) { return line.starts_with(L"HKCR\\TypeLib") || line.starts_with(L"HKCR\\Interface"); });
+  std::erase_if(written,
+                [](Text line) { return line.starts_with(L"HKCR\\TypeLib") || line.starts_with(L"HKCR\\Interface"); });
   EXPECT_THAT(written, ContainerEq(expected));
 
   Lines shared{kCompatibility};
@@ -108,9 +107,10 @@ TEST(Registration, GivesTheFirstFailureAndDoesTheRest) {
   ASSERT_EQ(locked.Create(HKEY_CURRENT_USER, L"Software\\Classes\\OrvixAuto.Chat"), S_OK);
   HKEY key = nullptr;
   ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Classes\\TypeLib", 0, nullptr, REG_OPTION_VOLATILE, KEY_READ,
-                            nullptr, &key, nullptr), ERROR_SUCCESS);
+                            nullptr, &key, nullptr),
+            ERROR_SUCCESS);
   const Platform::Unique<HKEY, RegCloseKey> volatileKey(key);
-  SetAccess(locked, L"D:(A;;KR;;;WD)");
+  SetAccess(locked, L"D:(A;;KW;;;WD)");  // A later script finds a key that nobody may read.
 
   const std::wstring lateLine = kUserClasses + L"OrvixAuto.Voicemail:=Voicemail Class";
   EXPECT_EQ(RegisterServer(Dll(), kCurrentUser), HRESULT_FROM_WIN32(ERROR_CHILD_MUST_BE_VOLATILE));
@@ -120,19 +120,10 @@ TEST(Registration, GivesTheFirstFailureAndDoesTheRest) {
   SetAccess(locked, L"D:(A;;KA;;;WD)");
 }
 
-DWORD RunRegsvr32(std::wstring arguments) {
-  STARTUPINFOW startup{};
-  startup.cb = sizeof(startup);
-  PROCESS_INFORMATION started{};
-  arguments.insert(0, L"regsvr32.exe /s ");
-  if (!CreateProcessW(nullptr, arguments.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started)) {
-    return GetLastError();
-  }
-  const Platform::UniqueHandle process(started.hProcess), thread(started.hThread);
-  WaitForSingleObject(process.get(), INFINITE);
-  DWORD code = STILL_ACTIVE;
-  GetExitCodeProcess(process.get(), &code);
-  return code;
+DWORD RunRegsvr32(const std::wstring& arguments) {
+  const Testing::CChildProcess process(L"regsvr32.exe /s " + arguments);
+  EXPECT_TRUE(process.WaitForExit(120'000));
+  return process.ExitCode();
 }
 
 TEST(Registration, Regsvr32RegistersAndRemovesADllWithAnAwkwardName) {

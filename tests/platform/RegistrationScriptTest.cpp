@@ -1,7 +1,6 @@
-#include "platform/RegistrationScript.h"
-
 #include <gmock/gmock.h>
 
+#include "platform/RegistrationScript.h"
 #include "tests/support/RegistrySandbox.h"
 
 namespace {
@@ -42,7 +41,8 @@ TEST_F(RegistrationScript, TheModulePathIsOnlyEverData) {
 
 TEST_F(RegistrationScript, OnlyOurOwnKeysLoseWhatOthersPutThere) {
   const auto foreign = Parsed(L"HKCR { Own { Stale } HasKey { Theirs } HasValue { val Theirs = s x } }");
-  const auto script = Parsed(L"HKCR { ForceRemove Own HasKey = s a HasValue = s b NoRemove Shared { val Ours = s c } }");
+  const auto script =
+      Parsed(L"HKCR { ForceRemove Own HasKey = s a HasValue = s b NoRemove Shared { val Ours = s c } }");
   ASSERT_EQ(foreign.Register(), S_OK);
   ASSERT_EQ(script.Register(), S_OK);
   EXPECT_THAT(m_registry.Contents(), testing::Contains(L"HKCR\\Own"));
@@ -55,12 +55,27 @@ TEST_F(RegistrationScript, OnlyOurOwnKeysLoseWhatOthersPutThere) {
 
 TEST_F(RegistrationScript, AFaultyScriptIsRefusedWhole) {
   using namespace std::literals;
-  for (const Text text : {L""sv, L"HKXX { A }"sv, L"HKCR A"sv, L"HKCR { A"sv, L"HKCR { A { B }"sv, L"HKCR { A } }"sv,
-                          L"HKCR { A { { } } }"sv, L"HKCR { A = }"sv, L"HKCR { A = s }"sv, L"HKCR { A = b '00' }"sv,
-                          L"HKCR { A = s 'open }"sv, L"HKCR { A = s '%OTHER%' }"sv, L"HKCR { A = s '5%' }"sv,
-                          L"HKCR { A = d '' }"sv, L"HKCR { A = d '-1' }"sv, L"HKCR { A = d '4294967296' }"sv,
-                          L"HKCR { val A = s 'b' }"sv, L"HKCR { A { val B } }"sv, L"HKCR { A ForceRemove }"sv,
-                          L"HKCR { A { ForceRemove '' } }"sv, L"HKCR { A { ForceRemove '\\' } }"sv,
+  for (const Text text : {L""sv,
+                          L"HKXX { A }"sv,
+                          L"HKCR A"sv,
+                          L"HKCR { A"sv,
+                          L"HKCR { A { B }"sv,
+                          L"HKCR { A } }"sv,
+                          L"HKCR { A { { } } }"sv,
+                          L"HKCR { A = }"sv,
+                          L"HKCR { A = s }"sv,
+                          L"HKCR { A = b '00' }"sv,
+                          L"HKCR { A = s 'open }"sv,
+                          L"HKCR { A = s '%OTHER%' }"sv,
+                          L"HKCR { A = s '5%' }"sv,
+                          L"HKCR { A = d '' }"sv,
+                          L"HKCR { A = d '-1' }"sv,
+                          L"HKCR { A = d '4294967296' }"sv,
+                          L"HKCR { val A = s 'b' }"sv,
+                          L"HKCR { A { val B } }"sv,
+                          L"HKCR { A ForceRemove }"sv,
+                          L"HKCR { A { ForceRemove '' } }"sv,
+                          L"HKCR { A { ForceRemove '\\' } }"sv,
                           L"HKCR { A { ForceRemove '\0B' } }"sv}) {
     CRegistrationScript script;
     EXPECT_EQ(script.Parse(text, L""), E_INVALIDARG) << std::wstring(text);
