@@ -5,6 +5,7 @@
 
 #include <commctrl.h>
 
+#include "browser/IEProtocolHandler.h"
 #include "conversion/Conversion.h"
 #include "link/CommandThread.h"
 #include "model/Registration.h"
@@ -43,6 +44,7 @@ class COrvixModule {
 
   static constexpr Entry kObjectMap[] = {
       {CLSID_Conversion, &g_classObject<CConversion, Platform::CSharedClassObject>},
+      {CLSID_IEProtocolHandler, &g_classObject<CIEProtocolHandler>},
   };
 };
 

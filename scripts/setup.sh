@@ -17,6 +17,9 @@ install_packages() {
     fail "the packages could not be installed"
 }
 
+# Only scripts/pictures.sh asks for these: the build takes the pictures as they are kept.
+install_drawing_tools() { install_packages librsvg2-bin netpbm; }
+
 # Debian 12's own QEMU is too old for Wine. The one from backports is static, so an unpacked copy will do, fetched
 # with package lists of its own that leave the machine's sources alone.
 fetch_qemu() {

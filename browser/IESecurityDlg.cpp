@@ -1,0 +1,60 @@
+#include "browser/IESecurityDlg.h"
+
+#include <algorithm>
+
+#include "resources/dialogs/Dialogs.h"
+
+using enum TPermission;
+
+namespace {
+
+constexpr struct {
+  ULONG mask;
+  Text name;
+  Text description;
+} kContextTexts[] = {
+    {apiContextVoice, L"sSECURITY_CONTEXT_VOICE", L"sSECURITY_CONTEXT_VOICE_DESC"},
+    {apiContextMessaging, L"sSECURITY_CONTEXT_MESSAGE", L"sSECURITY_CONTEXT_MESSAGE_DESC"},
+    {apiContextAccount, L"sSECURITY_CONTEXT_ACCOUNT", L"sSECURITY_CONTEXT_ACCOUNT_DESC"},
+    {apiContextContacts, L"sSECURITY_CONTEXT_CONTACT", L"sSECURITY_CONTEXT_CONTACTS_DESC"},
+};
+
+constexpr struct {
+  int id;
+  TPermission preset;
+  TPermission answer;
+} kChoices[] = {
+    {IDC_ALLOW_SITE, kAllow, kAllowSite},
+    {IDC_ALLOW_ONCE, kAsk, kAsk},
+    {IDC_DENY_SITE, kDeny, kDeny},
+};
+
+}  // namespace
+
+CIESecurityDlg::CIESecurityDlg(ULONG mask, Text domain, TPermission preset)
+    : CIESecurityDialog(IDD_PROMPT), m_mask(mask), m_answer(preset), m_domain(domain) {
+  // The page chooses its name. With line breaks it could push the rest of the message out of sight.
+  std::ranges::replace_if(
+      m_domain, [](wchar_t c) { return c < L' '; }, L' ');
+}
+
+void CIESecurityDlg::OnInitDialog(CLocalization& texts) {
+  for (const auto& choice : kChoices) {
+    if (choice.preset == m_answer) CheckRadioButton(Window(), IDC_ALLOW_SITE, IDC_DENY_SITE, choice.id);
+  }
+  for (const auto& [mask, name, description] : kContextTexts) {
+    if (mask != m_mask) continue;
+    texts.ReplacePlaceholder(L"%context%", texts.Translate(name));
+    texts.ReplacePlaceholder(L"%contextdesc%", texts.Translate(description));
+  }
+  texts.ReplacePlaceholder(L"%domain%", m_domain);  // Last, so that nothing in it is taken for a placeholder.
+  texts.LocalizeWindow(Window());
+}
+
+void CIESecurityDlg::OnCommand(int id) {
+  if (id != IDOK) return;
+  for (const auto& choice : kChoices) {
+    if (IsDlgButtonChecked(Window(), choice.id)) m_answer = choice.answer;
+  }
+  End(IDOK);
+}
