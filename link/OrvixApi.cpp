@@ -61,12 +61,7 @@ LONG COrvixApi::NextCommandId() noexcept { return static_cast<LONG>(++m_lastComm
 
 HRESULT COrvixApi::Execute(Text command, Text expected, std::wstring* value, LONG timeout, bool blocking) {
   RETURN_IF_FAILED(EnsureAttached());
-  COrvixCommand record;
-  record.SetId(NextCommandId());
-  record.SetBlocking(blocking);
-  record.SetTimeout(timeout != 0 ? timeout : m_timeout);
-  record.SetCommand(command);
-  record.SetExpected(expected);
+  COrvixCommand record(NextCommandId(), command, expected, blocking, timeout != 0 ? timeout : m_timeout);
   if (m_commandId && blocking && m_clientVersion.IsAbove(1, 2, 48)) AddIdPrefix(record, true);
 
   RETURN_IF_FAILED(Report(COrvixClient::SendCommand(record)));

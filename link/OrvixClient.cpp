@@ -32,10 +32,7 @@ HRESULT COrvixClient::WaitForReply(const COrvixCommand& record) {
 
 const COrvixCommand* COrvixClient::AddPending(COrvixCommand& record) {
   if (record.GetBlocking()) return m_pending.emplace_back(Pending{&record, nullptr}).record;
-  auto copy = std::make_unique<COrvixCommand>();
-  copy->SetId(record.GetId());
-  copy->SetCommand(record.GetCommand());
-  copy->SetExpected(record.GetExpected());
+  auto copy = std::make_unique<COrvixCommand>(record.GetId(), record.GetCommand(), record.GetExpected(), false);
   return m_pending.emplace_back(Pending{copy.get(), std::move(copy)}).record;
 }
 

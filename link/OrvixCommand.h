@@ -14,6 +14,8 @@ inline constexpr LONG kDefaultTimeout = 30000;
 class COrvixCommand {
  public:
   COrvixCommand() = default;
+  COrvixCommand(LONG id, Text command, Text expected, bool blocking, LONG timeout = kDefaultTimeout)
+      : m_timeout(timeout), m_id(id), m_blocking(blocking), m_command(command), m_expected(expected) {}
   COrvixCommand(const COrvixCommand&) = default;
   COrvixCommand& operator=(const COrvixCommand&) = default;
   virtual ~COrvixCommand() = default;

@@ -40,12 +40,21 @@ std::vector<Text> SplitNames(Text list) {
   return list.empty() ? std::vector<Text>() : kSeparator.Split(list);
 }
 
+void AppendToList(std::wstring& list, Text item) { list.append(list.empty() ? L"" : L", ").append(item); }
+
 std::vector<SmsTargetStatus> ParseSmsTargets(Text list) {
   static const CPattern kTarget(LR"((\+[\d]+)=(\w+))");
   std::vector<SmsTargetStatus> targets;
   while (const auto target = kTarget.Consume(list))
     targets.push_back({(*target)[1], ParseSmsTargetStatus((*target)[2])});
   return targets;
+}
+
+TSmsTargetStatus FindSmsTargetStatus(Text list, Text digits) {
+  for (const auto& [number, status] : ParseSmsTargets(list)) {
+    if (number.substr(1) == digits) return status;
+  }
+  return smsTargetStatusUnknown;
 }
 
 std::optional<Text> PhoneDigits(Text number) {

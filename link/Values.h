@@ -5,6 +5,7 @@
 #include "platform/Win32.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "OrvixAuto.h"
@@ -33,6 +34,9 @@ std::vector<Text> SplitNames(Text list);
 /// The users of a chat message: as ids, but tabs and line feeds separate too.
 std::vector<Text> SplitMessageUsers(Text list);
 
+/// Adds an item to a list that goes to the client.
+void AppendToList(std::wstring& list, Text item);
+
 /// One item of "+123=TARGET_ACCEPTABLE, +456=TARGET_ANALYZING".
 struct SmsTargetStatus {
   Text number;  // With its plus sign.
@@ -41,6 +45,9 @@ struct SmsTargetStatus {
 
 /// The items that are well formed.
 std::vector<SmsTargetStatus> ParseSmsTargets(Text list);
+
+/// The status of the first target with exactly these digits; unknown when there is none.
+TSmsTargetStatus FindSmsTargetStatus(Text list, Text digits);
 
 /// The digits of a phone number that may have a plus sign before it and white space around it.
 std::optional<Text> PhoneDigits(Text number);

@@ -2,12 +2,16 @@
 
 #include "platform/Win32.h"
 
+#include "platform/Result.h"
+
 namespace Platform {
 
 constexpr VARIANT_BOOL ToVariantBool(bool value) noexcept { return value ? VARIANT_TRUE : VARIANT_FALSE; }
 
 /// Only VARIANT_TRUE is true; 1 is not.
 constexpr bool IsTrue(VARIANT_BOOL value) noexcept { return value == VARIANT_TRUE; }
+
+inline HRESULT OutputFlag(bool value, VARIANT_BOOL* out) noexcept { return Output(ToVariantBool(value), out); }
 
 /// Owns a VARIANT. It adds no field, so an array of them is an array of VARIANTs.
 class CVariant : public VARIANT {
