@@ -5,10 +5,11 @@
 
 namespace OrvixLink {
 
-// Both blanks go out, also around empty parameters.
+// Both blanks go out, also around empty parameters. A line that `Act` will refuse causes no attach.
 HRESULT COrvixApi::OpenDialog(Text window, Text first, Text second) {
-  RETURN_IF_FAILED(AllowClientForeground());
-  return Act({L"OPEN ", Word(window), L" ", Word(first), L" ", Word(second)}, {L"OPEN ", Word(window)});
+  const CLine command{L"OPEN ", Word(window), L" ", Word(first), L" ", Word(second)};
+  if (command.IsSound()) RETURN_IF_FAILED(AllowClientForeground());
+  return Act(command, {L"OPEN ", Word(window)});
 }
 
 HRESULT COrvixApi::OpenProfile() { return OpenDialog(L"PROFILE", {}, {}); }
