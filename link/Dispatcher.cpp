@@ -1,4 +1,6 @@
 // What an incoming line is, and which handler it goes to.
+#include <utility>
+
 #include "link/OrvixApi.h"
 #include "link/Text.h"
 
@@ -14,18 +16,30 @@ bool HasThirdWord(Text line, Text word) noexcept {
 
 }  // namespace
 
+// When `OnReply` pumps, a newer line gets here before this one is done with. The newer one then does the older one's
+// work before its own, or the cache would be left with the oldest value and the notifications would come last first.
 void COrvixApi::OnReplyReceived(const COrvixCommand& record) {
-  OnReply(record);
-  const Text text = Trim(record.GetReply());
-  if (text.empty()) return;
-  if (m_cacheUpdate) UpdateCache(text);
+  const bool hasWaiter = record.GetBlocking();
+  CacheLastReply();
+  if (!hasWaiter) m_undispatched.push_back(&record);
+  m_uncached = &record;
+  Platform::Barrier([&] { OnReply(record); });
+  CacheLastReply();
 
-  const Text command = Trim(record.GetCommand());
-  if (command.empty()) {
-    DispatchNotification(text);
-  } else if (!record.GetBlocking()) {
-    HandleSearchUsersResult(command, text);
+  while (!hasWaiter && !m_undispatched.empty()) {
+    const COrvixCommand& oldest = *m_undispatched.front();
+    m_undispatched.erase(m_undispatched.begin());
+    Platform::Barrier([&] { Dispatch(Trim(oldest.GetCommand()), Trim(oldest.GetReply())); });
   }
+}
+
+void COrvixApi::CacheLastReply() noexcept {
+  const COrvixCommand* record = std::exchange(m_uncached, nullptr);
+  if (record && m_cacheUpdate) Platform::Barrier([&] { UpdateCache(Trim(record->GetReply())); });
+}
+
+void COrvixApi::Dispatch(Text command, Text line) {
+  command.empty() ? DispatchNotification(line) : HandleSearchUsersResult(command, line);
 }
 
 void COrvixApi::DispatchNotification(Text line) {

@@ -48,9 +48,10 @@ HRESULT COrvixApi::SetProtocol(WORD protocol) {
 
 void COrvixApi::OnAttachmentStatus(TAttachmentStatus status) {
   if (status == apiAttachSuccess) {
-    SetProtocol(m_protocol);
+    // The client may be gone again. A command would then attach anew and come back here, without end.
     std::wstring version;
-    GetOrvixVersion(version);
+    if (IsAttached()) SetProtocol(m_protocol);
+    if (IsAttached()) GetOrvixVersion(version);
     m_clientVersion.Parse(version);
   } else if (status == apiAttachNotAvailable) {
     ClearCache();

@@ -5,6 +5,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "link/ClientVersion.h"
 #include "link/NotificationQueue.h"
@@ -566,6 +567,8 @@ class COrvixApi : public COrvixClient {
   HRESULT RunClient(Text switches);
 
   // Dispatcher.cpp and Notifications.cpp
+  void CacheLastReply() noexcept;
+  void Dispatch(Text command, Text line);
   void DispatchNotification(Text line);
   void HandleConnStatus(Text line);
   void HandleUserStatus(Text line);
@@ -656,6 +659,10 @@ class COrvixApi : public COrvixClient {
   PropertyCache m_propertyCache;
   std::array<NotificationQueue, kNotificationKinds> m_queues;
   NotificationQueue m_searchResults;
+
+  // Records whose `OnReply` has begun further up the stack.
+  const COrvixCommand* m_uncached = nullptr;
+  std::vector<const COrvixCommand*> m_undispatched;  // Oldest first.
 };
 
 }  // namespace OrvixLink

@@ -40,40 +40,46 @@ void COrvixClient::RemovePending(const COrvixCommand* record) noexcept {
   std::erase_if(m_pending, [&](const Pending& pending) { return pending.record == record; });
 }
 
-COrvixCommand* COrvixClient::FindPending(Text line) const {
-  for (const auto& [record, copy] : m_pending) {
-    if (record->GetReply().empty() && (record->IsReplyFor(line) || record->IsErrorReply(line))) return record;
+COrvixClient::Pending* COrvixClient::FindPending(Text line) {
+  for (Pending& pending : m_pending) {
+    const COrvixCommand& record = *pending.record;
+    if (record.GetReply().empty() && (record.IsReplyFor(line) || record.IsErrorReply(line))) return &pending;
   }
   return nullptr;
 }
 
 void COrvixClient::OnMessage(Text text) {
   if (text.empty()) return;
-  COrvixCommand* record = FindPending(text);
-  if (!record) return OnUnsolicited(text);
+  Pending* pending = FindPending(text);
+  if (pending && !pending->copy) {
+    pending->record->SetReply(text);
+    return Raise(*pending->record);  // Its sender takes it off the list.
+  }
 
+  std::unique_ptr<COrvixCommand> record = pending ? std::move(pending->copy) : std::make_unique<COrvixCommand>();
+  if (pending) RemovePending(record.get());
   record->SetReply(text);
-  const Platform::CScopeExit leave([&] { RemovePending(record); });
-  if (record->IsReplyFor()) OnReplyReceived(*record);
-  if (record->IsErrorReply()) OnErrorReceived(*record);
+  RaiseInTurn(std::move(record));
+}
+
+void COrvixClient::Raise(const COrvixCommand& record) {
+  if (!record.IsErrorReply() || record.IsReplyFor()) OnReplyReceived(record);
+  if (record.IsErrorReply()) OnErrorReceived(record);
 }
 
 // A callback that calls back pumps, and so has the next line of a burst handled inside itself. Past a depth that
-// ordinary nesting does not reach, lines wait their turn instead of using up the stack; replies still get through.
-void COrvixClient::OnUnsolicited(Text line) {
+// ordinary nesting does not reach, lines wait their turn instead of using up the stack; only the replies that a sender
+// is waiting for still get through.
+void COrvixClient::RaiseInTurn(std::unique_ptr<COrvixCommand> record) {
   constexpr int kMaxNesting = 16;
-  m_unsolicited.emplace_back(line);
+  m_unawaited.push_back(std::move(record));
   if (m_nesting == kMaxNesting) return;
 
   const Platform::CScopedValue nested(m_nesting, m_nesting + 1);
-  while (!m_unsolicited.empty()) {
-    const std::wstring next = std::move(m_unsolicited.front());
-    m_unsolicited.pop_front();
-    Platform::Barrier([&] {
-      COrvixCommand record;
-      record.SetReply(next);
-      record.IsErrorReply() ? OnErrorReceived(record) : OnReplyReceived(record);
-    });
+  while (!m_unawaited.empty()) {
+    const std::unique_ptr<COrvixCommand> next = std::move(m_unawaited.front());
+    m_unawaited.pop_front();
+    Platform::Barrier([&] { Raise(*next); });
   }
 }
 

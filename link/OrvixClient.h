@@ -4,7 +4,6 @@
 
 #include <deque>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "link/OrvixCommand.h"
@@ -40,11 +39,12 @@ class COrvixClient : public COrvixWindow {
   HRESULT WaitForReply(const COrvixCommand& record);
   const COrvixCommand* AddPending(COrvixCommand& record);
   void RemovePending(const COrvixCommand* record) noexcept;
-  COrvixCommand* FindPending(Text line) const;
-  void OnUnsolicited(Text line);
+  Pending* FindPending(Text line);
+  void Raise(const COrvixCommand& record);
+  void RaiseInTurn(std::unique_ptr<COrvixCommand> record);
 
   std::vector<Pending> m_pending;
-  std::deque<std::wstring> m_unsolicited;
+  std::deque<std::unique_ptr<COrvixCommand>> m_unawaited;  // Unsolicited lines and non-blocking commands' replies.
   int m_nesting = 0;
 };
 
