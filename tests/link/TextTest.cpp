@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <bit>
+
 #include "link/Text.h"
 
 namespace OrvixLink {
@@ -28,6 +30,21 @@ TEST(Text, ExactNumbersAreWholeAndInRange) {
   EXPECT_EQ(ToExactNumber<WORD>(L"65535"), 65535);
   for (const Text text : {L"", L"-1", L"65536", L"1 ", L" 1", L"1x", L"99999999999999999999999"}) {
     EXPECT_EQ(ToExactNumber<WORD>(text), std::nullopt) << text.data();
+  }
+}
+
+TEST(Text, UnixTimesBecomeLocalDates) {
+  FILETIME universal{.dwLowDateTime = 0, .dwHighDateTime = 0x01000000};
+  FILETIME local;
+  FileTimeToLocalFileTime(&universal, &local);
+  const auto ticks = [](FILETIME time) { return std::bit_cast<LONGLONG>(time); };
+  const double zoneSeconds = (ticks(local) - ticks(universal)) / 1e7;
+
+  constexpr DATE k1970 = 25569;
+  for (const LONG seconds : {0L, -1L, 1'000'000'000L, LONG_MIN, LONG_MAX}) {
+    DATE date = 0;
+    EXPECT_TRUE(UnixTimeToLocalDate(seconds, date));
+    EXPECT_NEAR((date - k1970) * 86400, seconds + zoneSeconds, 0.01);
   }
 }
 
