@@ -49,9 +49,11 @@ HRESULT CControlInPlace::ActivateInPlace() noexcept {
   const auto alive = HoldControl();
   ComPtr<IOleInPlaceSite> site = m_activeSite;
   if (!site) {
-    if (!m_clientSite) return E_UNEXPECTED;
-    site = Query<IOleInPlaceSite>(ClientSite());
+    const ComPtr<IOleClientSite> client = m_clientSite;
+    if (!client) return E_UNEXPECTED;
+    site = Query<IOleInPlaceSite>(client.Get());
     if (!site || site->CanInPlaceActivate() != S_OK) return E_FAIL;
+    if (client.Get() != ClientSite()) return E_ABORT;
     m_activeSite = site;
     if (const HRESULT accepted = site->OnInPlaceActivate(); FAILED(accepted)) {
       m_activeSite.Reset();
@@ -77,17 +79,17 @@ HRESULT CControlInPlace::ShowInSite(IOleInPlaceSite& site) noexcept {
 }
 
 HRESULT CControlInPlace::ActivateUi() noexcept {
-  if (m_uiActive && m_controlWindow.Get()) return S_OK;
   const auto alive = HoldControl();
-  RETURN_IF_FAILED(ActivateInPlace());
-  if (std::exchange(m_uiActive, true)) return S_OK;
-  const ComPtr<IOleInPlaceSite> site = m_activeSite;
-  if (const HRESULT accepted = site->OnUIActivate(); FAILED(accepted)) {
-    m_uiActive = false;
-    return accepted;
+  if (!m_activeSite || !IsWindowVisible(m_controlWindow.Get())) RETURN_IF_FAILED(ActivateInPlace());
+  if (!std::exchange(m_uiActive, true)) {
+    const ComPtr<IOleInPlaceSite> site = m_activeSite;
+    if (const HRESULT accepted = site->OnUIActivate(); FAILED(accepted)) {
+      m_uiActive = false;
+      return accepted;
+    }
+    if (m_uiActive) AnnounceActiveObject(*site.Get(), this);
   }
-  if (m_uiActive) AnnounceActiveObject(*site.Get(), this);
-  if (m_uiActive) SetFocus(m_controlWindow.Get());
+  if (m_uiActive && GetFocus() != m_controlWindow.Get()) SetFocus(m_controlWindow.Get());
   return S_OK;
 }
 

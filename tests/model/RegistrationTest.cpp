@@ -37,7 +37,7 @@ void Add(Lines& lines, const std::wstring& key, std::initializer_list<std::wstri
 /// What both scopes write below their root of classes.
 Lines ClassLines(const std::wstring& root) {
   Lines lines;
-  for (const auto& [name, clsid] : Testing::Coclasses()) {
+  for (const auto& [name, clsid, firstInterface] : Testing::Coclasses()) {
     const std::wstring progId = L"OrvixAuto." + name;
     const std::wstring title = L":=" + name + L" Class";
     Add(lines, root + progId + L".1", {title, L"\\CLSID:=" + GuidText(clsid)});

@@ -60,10 +60,9 @@ std::string RecordedEvent::ToString() const {
 
 CEventRecorder::CEventRecorder(IUnknown* source, REFIID events) : m_names(DescriptionOf(events)) {
   const auto container = Platform::Query<IConnectionPointContainer>(source);
-  ComPtr<IDispatch> sink;
   if (!container || FAILED(container->FindConnectionPoint(events, &m_point)) ||
-      FAILED(Platform::Create<CSink>(sink.GetAddressOf(), *this, events)) ||
-      FAILED(m_point->Advise(sink.Get(), &m_cookie))) {
+      FAILED(Platform::Create<CSink>(m_sink.GetAddressOf(), *this, events)) ||
+      FAILED(m_point->Advise(m_sink.Get(), &m_cookie))) {
     throw std::runtime_error("The sink cannot be connected");
   }
 }

@@ -33,6 +33,9 @@ class CEventRecorder {
   /// May be called inside an event.
   void Disconnect();
 
+  /// The sink, lent, for a test that connects it in some other way.
+  IUnknown* Sink() const { return m_sink.Get(); }
+
   /// Runs `callback` inside each event from now on, after recording it.
   void OnEvent(std::function<void(const RecordedEvent&)> callback) { m_callback = std::move(callback); }
 
@@ -51,6 +54,7 @@ class CEventRecorder {
   void Record(DISPID id, const DISPPARAMS& parameters);
 
   ComPtr<IConnectionPoint> m_point;
+  ComPtr<IDispatch> m_sink;
   ComPtr<ITypeInfo> m_names;
   DWORD m_cookie = 0;
   std::function<void(const RecordedEvent&)> m_callback;
