@@ -10,7 +10,28 @@ namespace {
 constexpr Text kKey = L"Software\\Orvix\\Phone";
 constexpr Text kValue = L"OrvixPath";
 
-/// The fixture's own client stays away.
+/// Puts an empty key in the place of a root of the registry, so that an installed client plays no part.
+class CEmptyRoot {
+ public:
+  CEmptyRoot(HKEY root, const wchar_t* name) : m_root(root), m_name(name) {
+    m_software.Open(HKEY_CURRENT_USER, L"Software", KEY_ALL_ACCESS);
+    RegDeleteTreeW(m_software.Get(), m_name);  // What a killed run has left.
+    Platform::CRegistryKey key;
+    key.Create(m_software.Get(), m_name);
+    EXPECT_EQ(RegOverridePredefKey(m_root, key.Get()), ERROR_SUCCESS);
+  }
+  ~CEmptyRoot() {
+    RegOverridePredefKey(m_root, nullptr);
+    RegDeleteTreeW(m_software.Get(), m_name);
+  }
+
+ private:
+  HKEY m_root;
+  const wchar_t* m_name;
+  Platform::CRegistryKey m_software;
+};
+
+/// No client is installed, and the fixture's own stays away.
 class ClientProcess : public CLinkFixture {
  protected:
   void SetUp() override { client.Vanish(); }
@@ -20,6 +41,10 @@ class ClientProcess : public CLinkFixture {
   }
 
   static HWND MainWindow() { return FindWindowW(CStandInClient::kMainClass, nullptr); }
+
+ private:
+  CEmptyRoot m_machine{HKEY_LOCAL_MACHINE, L"OrvixAutoTestMachine"};
+  CEmptyRoot m_user{HKEY_CURRENT_USER, L"OrvixAutoTestUser"};
 };
 
 TEST_F(ClientProcess, IsTalkedToUntilItIsKilledInTheMiddleOfAWait) {
