@@ -29,3 +29,15 @@ build() {
   (cd "$root" && cmake --preset "$1" --log-level=WARNING >/dev/null && cmake --build --preset "$1" --target "${@:2}") ||
     fail "the $1 build failed"
 }
+
+# Sets up, builds what ships, and runs the calling script again on a desktop where the DLL is registered.
+enter_release_desktop() {
+  if [[ -z ${ORVIX_DESKTOP:-} ]]; then
+    "$root/scripts/setup.sh"
+    build release all
+    exec "$root/scripts/desktop.sh" "$0" "$@"
+  fi
+  cd "$root"
+  say "Registering build/OrvixAuto.dll"
+  timeout 120 scripts/wine.sh regsvr32 /s 'build\OrvixAuto.dll' || fail "regsvr32 failed"
+}
