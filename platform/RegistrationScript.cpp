@@ -80,7 +80,7 @@ class CRegistrationScript::CParser {
     if (!name || name->empty() || name->find(L'\\') != Text::npos) return kFaultyScript;
     m_keys.push_back(
         {m_hive, m_openKeys.empty() ? *name : m_keys[m_openKeys.back()].path + L'\\' + *name, removal, {}});
-    if (Take(L"=")) RETURN_IF_FAILED(ReadData(L"", m_keys.back()));
+    if (Take(L"=")) RETURN_IF_FAILED(ReadData({}, m_keys.back()));
     if (Take(L"{")) m_openKeys.push_back(m_keys.size() - 1);
     return S_OK;
   }
