@@ -17,7 +17,7 @@ orvix.SendCommand(ping);
 WScript.Echo("The client answers " + ping.Command + " with: " + ping.Reply);
 
 try {
-  orvix.Variable("NO_SUCH_THING");
+  WScript.Echo(orvix.Variable("NO_SUCH_THING"));
 } catch (error) {
   WScript.Echo("The client refuses:" + error.description);
 }

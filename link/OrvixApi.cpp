@@ -82,13 +82,14 @@ HRESULT COrvixApi::SendCommand(COrvixCommand& record) {
   return Report(COrvixClient::SendCommand(record));
 }
 
-HRESULT COrvixApi::GetVariable(Text name, std::wstring& value) { return GetByKey(ToUpper(Trim(name)), value); }
+HRESULT COrvixApi::GetVariable(Text name, std::wstring& value) { return GetByKey(std::wstring(Trim(name)), value); }
 
 HRESULT COrvixApi::GetProperty(Text object, Text id, Text property, std::wstring& value) {
-  return GetByKey(ToUpper(Concat({Trim(object), L" ", Trim(id), L" ", Trim(property)})), value);
+  return GetByKey(Concat({Trim(object), L" ", Trim(id), L" ", Trim(property)}), value);
 }
 
-HRESULT COrvixApi::GetByKey(const std::wstring& key, std::wstring& value) {
+HRESULT COrvixApi::GetByKey(std::wstring key, std::wstring& value) {
+  for (wchar_t& c : key) c = ToUpper(c);
   return LookUp(key, value) ? S_OK : Ask({L"GET ", Rest(key)}, {Rest(key)}, value);
 }
 

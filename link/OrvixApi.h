@@ -553,7 +553,7 @@ class COrvixApi : public COrvixClient {
 
   HRESULT EnsureAttached();
   LONG NextCommandId() noexcept;
-  HRESULT GetByKey(const std::wstring& key, std::wstring& value);
+  HRESULT GetByKey(std::wstring key, std::wstring& value);
 
   // Cache.cpp
   void UpdateCache(Text line);

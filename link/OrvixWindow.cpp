@@ -1,5 +1,6 @@
 #include "link/OrvixWindow.h"
 
+#include "link/Deadline.h"
 #include "link/Errors.h"
 #include "platform/Result.h"
 
@@ -48,27 +49,20 @@ HRESULT COrvixWindow::Wait(LONG milliseconds) {
   return result == kWaitTimeout ? S_OK : OnError(result);
 }
 
+// A deadline, and no waitable timer: making, setting and closing one would add a tenth to the cost of a command.
 HRESULT COrvixWindow::WaitFor(LONG timeout, const Outcome& outcome) {
   constexpr DWORD kAnyInput = 0xFF;
-  Platform::UniqueHandle timer;  // Made late: most replies are there before anything has to be waited for.
+  const CDeadline deadline(timeout);
   for (;;) {
     const bool quit = !PumpMessages();
     const std::optional<HRESULT> result = outcome();
     if (quit && result != S_OK) return kWaitFailed;
     if (result) return *result;
 
-    if (!timer) RETURN_IF_FAILED(CreateTimer(timeout, timer));
-    HANDLE handle = timer.get();
-    const DWORD woken = MsgWaitForMultipleObjects(1, &handle, FALSE, INFINITE, kAnyInput);
-    if (woken == WAIT_OBJECT_0) return kWaitTimeout;
-    if (woken == WAIT_FAILED) return kWaitFailed;
+    const DWORD remaining = deadline.Remaining();
+    if (remaining == 0) return kWaitTimeout;
+    if (MsgWaitForMultipleObjects(0, nullptr, FALSE, remaining, kAnyInput) == WAIT_FAILED) return kWaitFailed;
   }
-}
-
-HRESULT COrvixWindow::CreateTimer(LONG milliseconds, Platform::UniqueHandle& timer) noexcept {
-  const LARGE_INTEGER due{.QuadPart = WholeSeconds(milliseconds) * -10'000LL};  // Relative, in units of 100 ns.
-  timer.reset(CreateWaitableTimerW(nullptr, TRUE, nullptr));
-  return timer && SetWaitableTimer(timer.get(), &due, 0, nullptr, nullptr, FALSE) ? S_OK : kWaitFailed;
 }
 
 bool COrvixWindow::PumpMessages() {

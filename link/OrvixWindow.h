@@ -8,7 +8,6 @@
 
 #include "link/CommandThread.h"
 #include "link/Wnd.h"
-#include "platform/Handles.h"
 
 #include "OrvixAuto.h"
 
@@ -35,9 +34,6 @@ class COrvixWindow : public CWnd {
 
   HRESULT StopCommandThread() noexcept;
 
-  /// A time-out as the waits count it, in milliseconds.
-  static constexpr DWORD WholeSeconds(LONG timeout) noexcept { return static_cast<DWORD>(timeout) / 1000 * 1000; }
-
  protected:
   /// Gives the result of a wait, or nothing while it goes on.
   using Outcome = std::function<std::optional<HRESULT>()>;
@@ -60,7 +56,6 @@ class COrvixWindow : public CWnd {
   CCommandThread* CommandThread() const noexcept { return m_commandThread.get(); }
 
  private:
-  static HRESULT CreateTimer(LONG milliseconds, Platform::UniqueHandle& timer) noexcept;
   TAttachmentStatus DeliverStatus();
   void DeliverTexts();
 

@@ -51,7 +51,7 @@ lay_out_emulator() {
 }
 
 install_packages g++-mingw-w64-i686-posix mingw-w64-tools libboost1.81-dev googletest cmake ninja-build \
-  wine wine32:i386 libwine-dev:i386 fonts-wine xvfb xauth clang-format clang-tidy
+  wine wine32:i386 libwine-dev:i386 fonts-wine xvfb xauth clang-format clang-tidy python3
 
 if emulated; then
   install_packages wine64 # for its native wineserver

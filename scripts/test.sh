@@ -5,8 +5,9 @@ source "$(dirname "$0")/environment.sh"
 "$root/scripts/setup.sh"
 build checked all
 
-say "Checking the format"
+say "Checking the format and the reference"
 "$root/scripts/format.sh" --check || fail "run scripts/format.sh"
+"$root/scripts/reference.py" --check
 
 say "Testing"
 cd "$root"

@@ -54,31 +54,31 @@ HRESULT COrvix::put_CurrentUserStatus(TUserStatus value) noexcept {
 
 HRESULT COrvix::ChangeUserStatus(TUserStatus value) noexcept {
   return Serve(kAccount, {}, [&] {
-    const DWORD startTick = GetTickCount();
-    RETURN_IF_FAILED(GoOnline(startTick));
-    return SettleOnStatus(value, startTick);
+    const OrvixLink::CDeadline deadline(GetTimeout());
+    RETURN_IF_FAILED(GoOnline(deadline));
+    return SettleOnStatus(value, deadline);
   });
 }
 
-HRESULT COrvix::GoOnline(DWORD startTick) {
+HRESULT COrvix::GoOnline(OrvixLink::CDeadline deadline) {
   TConnectionStatus connection = conUnknown;
   RETURN_IF_FAILED(get_ConnectionStatus(&connection));
   if (connection == conOnline) return S_OK;
   RETURN_IF_FAILED(put_CurrentUserStatus(cusOnline));
-  return RepeatUntilDone(startTick, [&] {
+  return RepeatUntilDone(deadline, [&] {
     Wait(1000);
     RETURN_IF_FAILED(get_ConnectionStatus(&connection));
     return connection == conOnline ? S_OK : S_FALSE;
   });
 }
 
-HRESULT COrvix::SettleOnStatus(TUserStatus wanted, DWORD startTick) {
+HRESULT COrvix::SettleOnStatus(TUserStatus wanted, OrvixLink::CDeadline deadline) {
   TUserStatus status = cusUnknown;
   RETURN_IF_FAILED(get_CurrentUserStatus(&status));
   if (status == wanted) return S_OK;
   RETURN_IF_FAILED(put_CurrentUserStatus(wanted));
   int sightings = 0;  // It counts as settled once it has been read back twice.
-  return RepeatUntilDone(startTick, [&] {
+  return RepeatUntilDone(deadline, [&] {
     Sleep(kPollPause);
     RETURN_IF_FAILED(get_CurrentUserStatus(&status));
     return status == wanted && ++sightings == 2 ? S_OK : S_FALSE;

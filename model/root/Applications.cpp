@@ -29,7 +29,7 @@ HRESULT COrvix::ConnectApplicationUser(BSTR appName, BSTR username, VARIANT_BOOL
     const std::wstring user = ToLink(username);
     RETURN_IF_FAILED(AlterApplicationConnect(name, user));
     if (!Platform::IsTrue(waitConnected)) return S_OK;
-    return RepeatUntilDone(GetTickCount(), [&] {
+    return RepeatUntilDone(OrvixLink::CDeadline(GetTimeout()), [&] {
       Sleep(kPollPause);
       std::wstring connecting;
       RETURN_IF_FAILED(GetApplicationConnecting(name, connecting));

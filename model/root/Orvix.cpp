@@ -49,11 +49,11 @@ HRESULT COrvix::OnError(HRESULT failure) {
   return code;
 }
 
-HRESULT COrvix::RepeatUntilDone(DWORD startTick, const std::function<HRESULT()>& step) {
+HRESULT COrvix::RepeatUntilDone(OrvixLink::CDeadline deadline, const std::function<HRESULT()>& step) {
   for (;;) {
     if (const HRESULT result = step(); result != S_FALSE) return result;
     if (!PumpMessages()) return OnError(OrvixLink::kWaitFailed);
-    if (GetTickCount() - startTick >= WholeSeconds(GetTimeout())) return OnError(OrvixLink::kWaitTimeout);
+    if (deadline.Remaining() == 0) return OnError(OrvixLink::kWaitTimeout);
   }
 }
 

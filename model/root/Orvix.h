@@ -7,6 +7,7 @@
 #include <string>
 
 #include "browser/IESecurity.h"
+#include "link/Deadline.h"
 #include "link/OrvixApi.h"
 #include "model/root/EventProxy.h"
 #include "model/root/Rule.h"
@@ -483,7 +484,7 @@ class COrvix final : public COrvixObject, public OrvixLink::COrvixApi, private C
   HRESULT OnError(HRESULT failure) override;
 
   /// Repeats a step while it gives S_FALSE. The connection's time-out and a quit message end it as they end any wait.
-  HRESULT RepeatUntilDone(DWORD startTick, const std::function<HRESULT()>& step);
+  HRESULT RepeatUntilDone(OrvixLink::CDeadline deadline, const std::function<HRESULT()>& step);
 
   // Security.cpp
   HRESULT FinalConstruct() override;
@@ -492,8 +493,8 @@ class COrvix final : public COrvixObject, public OrvixLink::COrvixApi, private C
   HRESULT OnDraw(HDC dc, const RECT& bounds) override;
 
   // Account.cpp
-  HRESULT GoOnline(DWORD startTick);
-  HRESULT SettleOnStatus(TUserStatus wanted, DWORD startTick);
+  HRESULT GoOnline(OrvixLink::CDeadline deadline);
+  HRESULT SettleOnStatus(TUserStatus wanted, OrvixLink::CDeadline deadline);
 
   // Calls.cpp
   HRESULT GetCallDevice(BSTR callId, Text direction, TCallIoDeviceType type, BSTR* result) noexcept;

@@ -1,4 +1,5 @@
 // How a wait ends other than by its reply, and what it leaves to the caller.
+#include "link/Deadline.h"
 #include "link/Wnd.h"
 #include "tests/link/LinkFixture.h"
 
@@ -28,7 +29,7 @@ TEST_F(Waiting, SilenceTimesOutInWholeSeconds) {
   const ULONGLONG start = GetTickCount64();
   EXPECT_EQ(Execute(L"SLEEP", L"X"), "0x80040201");
   EXPECT_GE(GetTickCount64() - start, 900u);
-  EXPECT_EQ(link.WholeSeconds(1999), 1000u);
+  EXPECT_LE(OrvixLink::CDeadline(1999).Remaining(), 1000u);
   EXPECT_EQ(link.Wait(999), S_OK);
 
   client.SetTiming(CStandInClient::Timing::kAfter);
