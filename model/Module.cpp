@@ -9,6 +9,9 @@
 #include "conversion/Conversion.h"
 #include "link/CommandThread.h"
 #include "model/Registration.h"
+#include "model/channels/CallChannel.h"
+#include "model/channels/CallChannelManager.h"
+#include "model/channels/CallChannelMessage.h"
 #include "model/objects/Application.h"
 #include "model/objects/ApplicationStream.h"
 #include "model/objects/Call.h"
@@ -91,7 +94,10 @@ class COrvixModule {
       {CLSID_Settings, &g_classObject<CSettings>},
       {CLSID_Client, &g_classObject<CClient>},
       {CLSID_Command, &g_classObject<CCommand>},
+      {CLSID_CallChannel, &g_classObject<CCallChannel>},
       {CLSID_CallChannelCollection, &g_classObject<CCallChannelCollection>},
+      {CLSID_CallChannelManager, &g_classObject<CCallChannelManager>},
+      {CLSID_CallChannelMessage, &g_classObject<CCallChannelMessage>},
       {CLSID_IEProtocolHandler, &g_classObject<CIEProtocolHandler>},
       {CLSID_SmsMessage, &g_classObject<CSmsMessage>},
       {CLSID_SmsMessageCollection, &g_classObject<CSmsMessageCollection>},
