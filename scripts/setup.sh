@@ -17,7 +17,7 @@ install_packages() {
     fail "the packages could not be installed"
 }
 
-# Only scripts/pictures.sh asks for these: the build takes the pictures as they are kept.
+# Only pictures.sh and screenshots.sh ask for these: the build takes the pictures as they are kept.
 install_drawing_tools() { install_packages librsvg2-bin netpbm; }
 
 # Debian 12's own QEMU is too old for Wine. The one from backports is static, so an unpacked copy will do, fetched
@@ -62,7 +62,9 @@ if emulated; then
   lay_out_emulator
 fi
 
-if [[ ! -e $WINEPREFIX/.ready ]]; then
+# The virtual display has no window manager. Told so, Wine draws the title bars itself and does not wait two seconds
+# for one whenever a dialog closes.
+if ! grep -qs '^"Managed"="N"' "$WINEPREFIX/user.reg"; then
   say "Making the Wine prefix"
-  "$root/scripts/desktop.sh" touch "$WINEPREFIX/.ready"
+  "$root/scripts/wine.sh" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null
 fi
