@@ -19,6 +19,9 @@ void CIESecuritySettingsListCtrl::ShowZones(std::span<SecuritySettingsEntry> zon
   m_images.reset(ImageList_LoadImageW(Platform::ModuleInstance(), MAKEINTRESOURCEW(IDB_ZONES), kZoneImageSize, 0,
                                       kZoneImageBackground, IMAGE_BITMAP, LR_CREATEDIBSECTION));
   ListView_SetImageList(m_window, m_images.get(), LVSIL_NORMAL);
+  RECT area{};  // The system's spacing may not leave room for all the zones in one row.
+  GetClientRect(m_window, &area);
+  ListView_SetIconSpacing(m_window, (area.right - 1) / std::ssize(zones), area.bottom - 1);
   for (SecuritySettingsEntry& zone : zones) Add(texts.Translate(kZoneNames[zone.id]), zone.id, zone);
 }
 

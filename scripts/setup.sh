@@ -68,3 +68,7 @@ if ! grep -qs '^"Managed"="N"' "$WINEPREFIX/user.reg"; then
   say "Making the Wine prefix"
   "$root/scripts/wine.sh" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null
 fi
+
+# Debian's Wine does not find its own fonts, and the dialogs are laid out for one of them.
+fonts="$WINEPREFIX/drive_c/windows/Fonts"
+[[ -e $fonts/tahoma.ttf ]] || ln -sf /usr/share/wine/fonts/* "$fonts/"
