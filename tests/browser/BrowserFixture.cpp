@@ -7,6 +7,8 @@ namespace Testing {
 
 using Platform::CRegistryKey;
 
+constexpr const wchar_t* kZoneMapPath = LR"(Software\Microsoft\Windows\CurrentVersion\Internet Settings\ZoneMap)";
+
 CBrowserFixture::CBrowserFixture() {
   // The moniker reads the scheme's registration from the sandbox, but COM would look for the class outside it.
   EXPECT_EQ(Platform::FindExport<decltype(::DllRegisterServer)>(Dll(), "DllRegisterServer")(), S_OK);
@@ -14,6 +16,17 @@ CBrowserFixture::CBrowserFixture() {
   DllGetClassObject(CLSID_IEProtocolHandler, factory);
   CoRegisterClassObject(CLSID_IEProtocolHandler, factory.Get(), CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE,
                         &m_handlerCookie);
+  RegOverridePredefKey(HKEY_LOCAL_MACHINE, nullptr);  // From now on it is only read, for the zones and the host name.
+  // Without these two keys Wine maps a URL to no zone.
+  CRegistryKey zoneMap;
+  zoneMap.Create(HKEY_CURRENT_USER, kZoneMapPath);
+  for (const wchar_t* name : {L"Domains", L"ProtocolDefaults"}) CRegistryKey().Create(zoneMap.Get(), name);
+}
+
+void CBrowserFixture::PutInZone(const std::wstring& domain, DWORD zone) {
+  CRegistryKey key;
+  key.Create(HKEY_CURRENT_USER, (kZoneMapPath + (LR"(\Domains\)" + domain)).c_str());
+  key.WriteNumber(L"http", zone);
 }
 
 HRESULT CBrowserFixture::Navigate(const wchar_t* url, std::string* page) {

@@ -22,6 +22,7 @@ class CBrowserFixture : public testing::Test {
   static HRESULT Navigate(const wchar_t* url, std::string* page = nullptr);
 
   static void SetClientLanguage(const std::wstring& code);
+  static void PutInZone(const std::wstring& domain, DWORD zone);
 
   static std::wstring SitePath(Text site);
   static void StoreSite(Text site, const std::wstring& name, ULONG mask, DWORD value);

@@ -17,7 +17,8 @@ void Save(const std::string& name, SIZE size, const std::function<void(HDC)>& pa
   BITMAPINFO format{};
   format.bmiHeader = {sizeof(BITMAPINFOHEADER), size.cx, -size.cy, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
   void* pixels = nullptr;
-  const Platform::UniqueGdiObject<HBITMAP> bitmap(CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &pixels, nullptr, 0));
+  const Platform::UniqueGdiObject<HBITMAP> bitmap(
+      CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &pixels, nullptr, 0));
   const Platform::Unique<HDC, DeleteDC> dc(CreateCompatibleDC(nullptr));
   const Platform::CScopedSelection selection(dc.get(), bitmap.get());
   paint(dc.get());
