@@ -6,7 +6,6 @@
 #include "tests/browser/BrowserFixture.h"
 #include "tests/support/Dll.h"
 #include "tests/support/PageSite.h"
-#include "tests/support/Pump.h"
 
 namespace {
 
@@ -39,8 +38,7 @@ class CScreenshots : public CBrowserFixture {
 
   void PhotographNextDialog(const std::string& name) {
     m_user.Expect([name](HWND dialog) {
-      SetForegroundWindow(dialog);
-      PumpMessages();
+      SendMessageW(dialog, WM_NCACTIVATE, TRUE, 0);  // There is no window manager to do this.
       RedrawWindow(dialog, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
       RECT area;
       GetWindowRect(dialog, &area);
