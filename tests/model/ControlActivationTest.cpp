@@ -20,6 +20,28 @@ RECT PositionOf(HWND window) {
   return position;
 }
 
+TEST_F(ControlActivation, AnswersWhatAContainerAsksFirst) {
+  for (const IID& iid :
+       {IID_IViewObjectEx, IID_IViewObject2, IID_IViewObject, IID_IOleInPlaceObjectWindowless, IID_IOleInPlaceObject,
+        IID_IOleWindow, IID_IOleInPlaceActiveObject, IID_IOleControl, IID_IPersistStreamInit, IID_IPersist,
+        IID_IPersistStorage, IID_IPersistPropertyBag, IID_ISpecifyPropertyPages, IID_IQuickActivate, IID_IDataObject}) {
+    ComPtr<IUnknown> answer;
+    m_control->QueryInterface(iid, reinterpret_cast<void**>(answer.GetAddressOf()));
+    EXPECT_EQ(Platform::Query<IOleObject>(answer.Get()).Get(), m_control.Get()) << std::hex << iid.Data1;
+  }
+  DWORD status = 0;
+  EXPECT_EQ(m_control->GetMiscStatus(DVASPECT_CONTENT, &status), S_OK);
+  EXPECT_EQ(status, 132497u);
+  CAUUID pages{1, nullptr};
+  EXPECT_EQ(As<ISpecifyPropertyPages>()->GetPages(&pages), S_OK);
+  EXPECT_EQ(pages.cElems, 0u);
+
+  Testing::RegisterDll();
+  wchar_t* type = nullptr;
+  EXPECT_EQ(m_control->GetUserType(USERCLASSTYPE_FULL, &type), S_OK);
+  EXPECT_STREQ(Platform::UniqueTaskMemory<wchar_t>(type).get(), L"Orvix Class");
+}
+
 TEST_F(ControlActivation, GoesInPlaceThenTakesTheFocusThenCloses) {
   DWORD cookie = 0;
   ASSERT_EQ(m_control->Advise(m_site.Get(), &cookie), S_OK);
