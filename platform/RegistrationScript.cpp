@@ -149,7 +149,7 @@ HRESULT CRegistrationScript::Register() const noexcept {
 
 HRESULT CRegistrationScript::Unregister() const noexcept {
   HRESULT first = S_OK;
-  for (auto key = m_keys.rbegin(); key != m_keys.rend(); ++key) KeepFirstFailure(first, key->Remove());
+  std::for_each(m_keys.rbegin(), m_keys.rend(), [&](const Key& key) { KeepFirstFailure(first, key.Remove()); });
   return first;
 }
 
