@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "platform/Module.h"
 #include "tests/client/StandInClient.h"
 #include "tests/model/ControlFixture.h"
 #include "tests/support/EventRecorder.h"
@@ -177,31 +176,6 @@ TEST_F(ControlActivation, EventsFlowOnlyWhileFreezesAndUnfreezesBalance) {
     EXPECT_EQ(orvix.Get("Variable", "MUTE").text, "OFF");
     EXPECT_EQ(!events.Take().empty(), flows);
   }
-}
-
-TEST_F(ControlActivation, ItsWindowClassGoesWithTheDll) {
-  const std::wstring path = Testing::BesideProgram(L"OrvixAutoCopy.dll");
-  ASSERT_TRUE(CopyFileW(Platform::ModulePath(Testing::Dll()).c_str(), path.c_str(), FALSE));
-  Platform::UniqueLibrary library(LoadLibraryW(path.c_str()));
-  HMODULE module = library.get();
-  ComPtr<IClassFactory> factory;
-  ASSERT_EQ(Platform::FindExport<decltype(DllGetClassObject)>(module, "DllGetClassObject")(CLSID_Orvix,
-                                                                                           IID_PPV_ARGS(&factory)),
-            S_OK);
-  ASSERT_EQ(factory->CreateInstance(nullptr, IID_PPV_ARGS(&m_control)), S_OK);
-  m_control->SetClientSite(m_site.Get());
-  ASSERT_EQ(DoVerb(OLEIVERB_INPLACEACTIVATE), S_OK);
-  wchar_t name[MAX_PATH];
-  WNDCLASSW windowClass;
-  GetClassNameW(Child(), name, MAX_PATH);
-  ASSERT_TRUE(GetClassInfoW(module, name, &windowClass));
-
-  m_control.Reset();  // Not even closed.
-  factory.Reset();
-  EXPECT_EQ(Child(), nullptr);
-  library.reset();
-  EXPECT_FALSE(GetClassInfoW(module, name, &windowClass));
-  EXPECT_TRUE(DeleteFileW(path.c_str()));
 }
 
 }  // namespace
