@@ -32,7 +32,7 @@ constexpr struct {
 }  // namespace
 
 CIESecurityDlg::CIESecurityDlg(ULONG mask, Text domain, TPermission preset)
-    : CIESecurityDialog(IDD_PROMPT), m_mask(mask), m_answer(preset), m_domain(domain) {
+    : CIESecurityDlgBase(IDD_PROMPT), m_mask(mask), m_answer(preset), m_domain(domain) {
   // The page chooses its name. With line breaks it could push the rest of the message out of sight.
   std::ranges::replace_if(
       m_domain, [](wchar_t c) { return c < L' '; }, L' ');

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "browser/IESecurityDialog.h"
+#include "browser/IESecurityDlgBase.h"
 #include "browser/Permissions.h"
 
 /// The prompt that asks the user whether a web page may use one API security context.
-class CIESecurityDlg final : public CIESecurityDialog {
+class CIESecurityDlg final : public CIESecurityDlgBase {
  public:
   CIESecurityDlg(ULONG mask, Text domain, TPermission preset);
 

@@ -7,13 +7,13 @@
 
 using enum TPermission;
 
-CIESecuritySettingsDlg::CIESecuritySettingsDlg(TMode mode) : CIESecurityDialog(IDD_SETTINGS), m_mode(mode) {}
+CIESecuritySettingsDlg::CIESecuritySettingsDlg(TMode mode) : CIESecurityDlgBase(IDD_SETTINGS), m_mode(mode) {}
 
 std::optional<LRESULT> CIESecuritySettingsDlg::ProcessWindowMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case CIESecuritySettingsTreeCtrl::kChangedMessage: EnableButton(IDC_APPLY, true); return 0;
     case WM_NOTIFY: return OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
-    default: return CIESecurityDialog::ProcessWindowMessage(message, wParam, lParam);
+    default: return CIESecurityDlgBase::ProcessWindowMessage(message, wParam, lParam);
   }
 }
 

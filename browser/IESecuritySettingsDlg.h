@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "browser/IESecurity.h"
-#include "browser/IESecurityDialog.h"
+#include "browser/IESecurityDlgBase.h"
 #include "browser/IESecuritySettingsListCtrl.h"
 #include "browser/IESecuritySettingsTreeCtrl.h"
 
 /// Lets the user see and change the permissions of the security zones, or of the sites that have been remembered.
-class CIESecuritySettingsDlg final : public CIESecurityDialog {
+class CIESecuritySettingsDlg final : public CIESecurityDlgBase {
  public:
   enum class TMode { kZones, kHosts };
 

@@ -10,7 +10,7 @@ namespace OrvixLink {
 /// seconds, rounded down.
 class CDeadline {
  public:
-  explicit CDeadline(LONG timeout) noexcept : m_end(GetTickCount64() + static_cast<DWORD>(timeout) / 1000 * 1000) {}
+  explicit CDeadline(LONG timeout) noexcept : m_end(GetTickCount64() + static_cast<DWORD>(timeout) / 1000 * 1000ULL) {}
 
   /// In milliseconds; 0 once the time is up.
   DWORD Remaining() const noexcept { return static_cast<DWORD>(m_end - std::min(m_end, GetTickCount64())); }

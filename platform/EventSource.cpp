@@ -63,6 +63,7 @@ bool CConnectionPoints::HasSinks() const noexcept {
 
 HRESULT CConnectionPoints::Fire(DISPID event, std::initializer_list<CEventArgument> arguments) noexcept {
   HRESULT result = S_OK;
+  // NOLINTNEXTLINE(modernize-loop-convert): a sink that connects another may move the slots.
   for (size_t slot = 0, count = m_point.m_slots.size(); slot < count; ++slot) {
     if (const ComPtr<IDispatch> sink = m_point.m_slots[slot]) {
       result = Barrier([&] { return CallSink(*sink.Get(), event, arguments); });

@@ -1,4 +1,4 @@
-#include "browser/IESecurityDialog.h"
+#include "browser/IESecurityDlgBase.h"
 
 #include "platform/Module.h"
 #include "resources/dialogs/Dialogs.h"
@@ -25,7 +25,7 @@ void ReadFromRightToLeft(HWND dialog) noexcept {
 
 }  // namespace
 
-std::optional<LRESULT> CIESecurityDialog::ProcessWindowMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+std::optional<LRESULT> CIESecurityDlgBase::ProcessWindowMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG: Initialize(); return TRUE;
     case WM_CTLCOLORSTATIC:
@@ -41,7 +41,7 @@ std::optional<LRESULT> CIESecurityDialog::ProcessWindowMessage(UINT message, WPA
   }
 }
 
-void CIESecurityDialog::Initialize() {
+void CIESecurityDlgBase::Initialize() {
   CenterWindow();
   m_largeIcon = SetIcon(Window(), ICON_BIG, SM_CXICON, SM_CYICON);
   m_smallIcon = SetIcon(Window(), ICON_SMALL, SM_CXSMICON, SM_CYSMICON);
@@ -52,7 +52,7 @@ void CIESecurityDialog::Initialize() {
   OnInitDialog(texts);
 }
 
-std::optional<LRESULT> CIESecurityDialog::OnControlColor(HDC dc, int id) const noexcept {
+std::optional<LRESULT> CIESecurityDlgBase::OnControlColor(HDC dc, int id) const noexcept {
   switch (id) {
     case IDC_HEADING: return reinterpret_cast<LRESULT>(OnBand(dc));
     case IDC_MESSAGE:
@@ -65,7 +65,7 @@ std::optional<LRESULT> CIESecurityDialog::OnControlColor(HDC dc, int id) const n
   }
 }
 
-void CIESecurityDialog::DrawHeading(const DRAWITEMSTRUCT& item) {
+void CIESecurityDlgBase::DrawHeading(const DRAWITEMSTRUCT& item) {
   const std::wstring text = Platform::WindowText(item.hwndItem);
   LOGFONTW face{};
   GetObjectW(GetCurrentObject(item.hDC, OBJ_FONT), sizeof(face), &face);

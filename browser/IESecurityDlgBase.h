@@ -8,7 +8,7 @@
 #include "platform/Gdi.h"
 
 /// What the prompt and the settings have in common: place, icon, language, colours, heading and Cancel.
-class CIESecurityDialog : public Platform::CDialog, private CIESecurityPaintBkgnd {
+class CIESecurityDlgBase : public Platform::CDialog, private CIESecurityPaintBkgnd {
  protected:
   using CDialog::CDialog;
 
