@@ -69,7 +69,10 @@ class CUser final : public ChildObject<IUser, IOrvixUser> {
   }
   STDMETHODIMP get_MoodText(BSTR* result) noexcept override { return Forward(&IOrvixUser::get_UserMoodText, result); }
   STDMETHODIMP get_Aliases(BSTR* result) noexcept override { return Forward(&IOrvixUser::get_UserAliases, result); }
-  STDMETHODIMP get_Timezone(LONG* result) noexcept override { return Forward(&IOrvixUser::get_UserTimezone, result); }
+  STDMETHODIMP get_Timezone(LONG* result) noexcept override {
+    if (m_parent && !result) return E_POINTER;  // Here the output is checked before the handle.
+    return Forward(&IOrvixUser::get_UserTimezone, result);
+  }
   STDMETHODIMP get_IsCallForwardActive(VARIANT_BOOL* result) noexcept override {
     return Forward(&IOrvixUser::get_IsCallForwardActive, result);
   }

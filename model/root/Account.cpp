@@ -53,7 +53,7 @@ HRESULT COrvix::put_CurrentUserStatus(TUserStatus value) noexcept {
 }
 
 HRESULT COrvix::ChangeUserStatus(TUserStatus value) noexcept {
-  return Serve(kAccount, {}, [&] {
+  return Serve(kUngated, {}, [&] {  // Each property that it uses asks the gate.
     const OrvixLink::CDeadline deadline(GetTimeout());
     RETURN_IF_FAILED(GoOnline(deadline));
     return SettleOnStatus(value, deadline);
