@@ -126,32 +126,32 @@ void COrvix::OnVoicemailStatus(Text id, TVoicemailStatus status) {
 }
 
 void COrvix::OnApplicationConnecting(Text name, Text users) {
-  if (Raises(kMessaging))
-    Fire_ApplicationConnecting(Make(CreateApplicationObject, name).Get(), Make(BuildUserCollection, users).Get());
+  if (!Raises(kMessaging)) return;
+  Fire_ApplicationConnecting(Make(CreateApplicationObject, name).Get(), Make(BuildUserCollection, users).Get());
 }
 
 void COrvix::OnApplicationStreams(Text name, Text streams) {
-  if (Raises(kMessaging))
-    Fire_ApplicationStreams(Make(CreateApplicationObject, name).Get(),
-                            Make(BuildApplicationStreamCollection, name, streams).Get());
+  if (!Raises(kMessaging)) return;
+  Fire_ApplicationStreams(Make(CreateApplicationObject, name).Get(),
+                          Make(BuildApplicationStreamCollection, name, streams).Get());
 }
 
 void COrvix::OnApplicationDatagram(Text name, Text stream, Text text) {
-  if (Raises(kMessaging))
-    Fire_ApplicationDatagram(Make(CreateApplicationObject, name).Get(),
-                             Make(CreateApplicationStreamObject, name, stream).Get(), text);
+  if (!Raises(kMessaging)) return;
+  Fire_ApplicationDatagram(Make(CreateApplicationObject, name).Get(),
+                           Make(CreateApplicationStreamObject, name, stream).Get(), text);
 }
 
 void COrvix::OnApplicationSending(Text name, Text streams) {
-  if (Raises(kMessaging))
-    Fire_ApplicationSending(Make(CreateApplicationObject, name).Get(),
-                            Make(BuildApplicationStreamCollection, name, streams).Get());
+  if (!Raises(kMessaging)) return;
+  Fire_ApplicationSending(Make(CreateApplicationObject, name).Get(),
+                          Make(BuildApplicationStreamCollection, name, streams).Get());
 }
 
 void COrvix::OnApplicationReceiving(Text name, Text streams) {
-  if (Raises(kMessaging))
-    Fire_ApplicationReceiving(Make(CreateApplicationObject, name).Get(),
-                              Make(BuildApplicationStreamCollection, name, streams).Get());
+  if (!Raises(kMessaging)) return;
+  Fire_ApplicationReceiving(Make(CreateApplicationObject, name).Get(),
+                            Make(BuildApplicationStreamCollection, name, streams).Get());
 }
 
 void COrvix::OnGroupVisible(Text groupId, bool visible) {
@@ -163,8 +163,8 @@ void COrvix::OnGroupExpanded(Text groupId, bool expanded) {
 }
 
 void COrvix::OnGroupUsers(Text groupId, Text users) {
-  if (Raises(kContacts))
-    Fire_GroupUsers(Make(CreateGroupObject, groupId).Get(), Make(BuildUserCollection, users).Get());
+  if (!Raises(kContacts)) return;
+  Fire_GroupUsers(Make(CreateGroupObject, groupId).Get(), Make(BuildUserCollection, users).Get());
 }
 
 void COrvix::OnUserMood(Text user, Text mood) {
