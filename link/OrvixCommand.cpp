@@ -19,8 +19,9 @@ bool COrvixCommand::IsErrorReply(Text line) const noexcept {
 }
 
 ErrorLine::ErrorLine(Text line) {
-  if (const size_t blank = line.find(L' '); line.starts_with(L'#') && blank != Text::npos)
+  if (const size_t blank = line.find(L' '); line.starts_with(L'#') && blank != Text::npos) {
     line.remove_prefix(blank + 1);
+  }
   number = ToNumber(WordAt(line, 2));
   description = Before(AfterWord(line, 2), L"\n");
 }

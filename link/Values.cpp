@@ -45,8 +45,9 @@ void AppendToList(std::wstring& list, Text item) { list.append(list.empty() ? L"
 std::vector<SmsTargetStatus> ParseSmsTargets(Text list) {
   static const CPattern kTarget(LR"((\+[\d]+)=(\w+))");
   std::vector<SmsTargetStatus> targets;
-  while (const auto target = kTarget.Consume(list))
+  while (const auto target = kTarget.Consume(list)) {
     targets.push_back({(*target)[1], ParseSmsTargetStatus((*target)[2])});
+  }
   return targets;
 }
 

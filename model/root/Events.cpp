@@ -192,8 +192,9 @@ void COrvix::OnCallInputStatusChanged(Text callId, bool active) {
 
 void COrvix::OnAsyncSearchUsersFinished(Text cookie, Text users) {
   if (!Raises(kContacts)) return;
-  if (const auto found = Make(BuildUserCollection, users))
+  if (const auto found = Make(BuildUserCollection, users)) {
     Fire_AsyncSearchUsersFinished(OrvixLink::ToNumber(cookie), found.Get());
+  }
 }
 
 void COrvix::OnCallSeenStatusChanged(Text callId, bool seen) {
@@ -209,8 +210,9 @@ void COrvix::OnPluginMenuItemClicked(Text id, Text users, TPluginContext context
   if (!Raises(kAccount)) return;
   const auto item = Make(CreatePluginMenuItemObject, id);
   if (!item) return;
-  if (const auto collection = Make(BuildUserCollection, users))
+  if (const auto collection = Make(BuildUserCollection, users)) {
     Fire_PluginMenuItemClicked(item.Get(), collection.Get(), context, contextId);
+  }
 }
 
 void COrvix::OnFileTransferStatusChanged(Text id, TFileTransferStatus status) {

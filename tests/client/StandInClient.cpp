@@ -112,8 +112,9 @@ LRESULT CStandInClient::SendBytes(std::string_view bytes) {
 
 LRESULT CStandInClient::Announce(LPARAM status) {
   LRESULT result = 0;
-  for (const HWND peer : Peers())
+  for (const HWND peer : Peers()) {
     result = SendMessageW(peer, kAttachMessage, reinterpret_cast<WPARAM>(Window()), status);
+  }
   return result;
 }
 

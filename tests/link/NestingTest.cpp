@@ -63,8 +63,9 @@ TEST_F(Nesting, ABurstIsBoundedAndInOrderThoughEveryReplyCallbackAsks) {
 
 TEST_F(Nesting, ABurstOfRepliesToNonBlockingCommandsIsBoundedToo) {
   client.AnswerOthers([](const std::string& command) { return Lines{"MUTE " + command}; });
-  for (const std::string& command : Numbered("%"))
+  for (const std::string& command : Numbered("%")) {
     link.Execute(Platform::FromUtf8(command), L"MUTE", nullptr, 0, false);
+  }
   link.recordsTraffic = true;
   link.inside = [&](const std::string&) { link.PumpMessages(); };
   EXPECT_EQ(std::ssize(link.TakeCallbacks()), kBurst);

@@ -76,8 +76,9 @@ TEST(Words, EachHasItsValue) {
 
 TEST(Words, MatchWholeTrimmedAndInAnyCase) {
   EXPECT_EQ(ParseCallStatus(L"\t Ringing "), clsRinging);
-  for (const Text text : {L"RING", L"RINGING2", L"RINGING\r", L"RINGING X"})
+  for (const Text text : {L"RING", L"RINGING2", L"RINGING\r", L"RINGING X"}) {
     EXPECT_EQ(ParseCallStatus(text), clsUnknown);
+  }
   EXPECT_EQ(ParseBuddyStatus(L"03"), budUnknown);
 }
 

@@ -80,8 +80,9 @@ TEST_F(ControlPersistence, AShortOrDamagedStreamChangesNothing) {
                                good.substr(0, good.size() - 1) + '\x80'};
   for (size_t size = 0; size < good.size(); ++size) bad.push_back(good.substr(0, size));
   Resize({12, 34});
-  for (const std::string& bytes : bad)
+  for (const std::string& bytes : bad) {
     EXPECT_EQ(persist->Load(StreamOf(bytes).Get()), E_FAIL) << testing::PrintToString(bytes);
+  }
   EXPECT_EQ(persist->Load(nullptr), E_POINTER);
   EXPECT_EQ(Extent(), Size(12, 34));
   EXPECT_EQ(DoVerb(OLEIVERB_SHOW), S_OK);
