@@ -15,11 +15,13 @@ std::vector<Text> Tokens(Text list, Text delimiters) {
   return tokens;
 }
 
-/// What stands between the first two double quotes after `key`.
+/// What stands between the double quotes after `key`. A field without them is empty: the next ones are its neighbour's.
 Text QuotedField(Text value, Text key) noexcept {
-  const size_t open = value.find(L'"', value.find(key));
-  const size_t close = open == Text::npos ? open : value.find(L'"', open + 1);
-  return close == Text::npos ? Text() : value.substr(open + 1, close - open - 1);
+  const size_t start = value.find(key);
+  if (start == Text::npos) return {};
+  const Text field = TrimLeft(value.substr(start + key.size()), kBlanks);
+  const size_t close = field.find(L'"', 1);
+  return field.starts_with(L'"') && close != Text::npos ? field.substr(1, close - 1) : Text();
 }
 
 }  // namespace

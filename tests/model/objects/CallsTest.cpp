@@ -79,6 +79,7 @@ TEST_F(Calls, ADeviceIsOneFieldOfItsDirection) {
                      {Get("InputDevice", 1), "INPUT", R"(SOUNDCARD="Default", port="1")", ""},
                      {Get("InputDevice", 1), "INPUT", R"(SOUNDCARD="Default", PORT=5000)", ""},
                      {Get("InputDevice", 1), "INPUT", R"(PORT="5000)", ""},
+                     {Get("InputDevice", 1), "INPUT", R"(PORT=5000, FILE="a.wav")", ""},
                      {Get("InputDevice", 3), "INPUT", kDevices, kInvalidArgument},
                      {Get("CaptureMicDevice", 0), "CAPTURE_MIC", kDevices, kInvalidArgument},
                      {Get("CaptureMicDevice", 0), "CAPTURE_MIC", "", ""},
