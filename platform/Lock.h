@@ -6,7 +6,7 @@
 
 namespace Platform {
 
-/// A critical section for `std::lock_guard`. Unlike `std::mutex` here, it leaves nothing behind when the DLL unloads.
+/// A critical section for `std::lock_guard`. In the DLL, a `std::mutex` would be the one lock of Runtime.cpp.
 class CLock {
  public:
   CLock() noexcept { InitializeCriticalSection(&m_section); }
