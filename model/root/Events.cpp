@@ -53,8 +53,9 @@ void COrvix::OnErrorReply(const COrvixCommand& record) {
   const auto command = CommandObject(record);
   if (!command) return;
   const OrvixLink::ErrorLine error(record.GetReply());
-  m_lastErrorDescription = error.description;
-  Fire_Error(command.Get(), error.number, OrvixLink::Trim(error.description));
+  std::wstring description(error.description);
+  Fire_Error(command.Get(), error.number, OrvixLink::Trim(description));
+  m_lastErrorDescription = std::move(description);  // Only now: a sink's own calls may have met other errors.
 }
 
 void COrvix::OnConnectionStatus(TConnectionStatus status) {
