@@ -5,10 +5,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/Bstr.h"
 #include "platform/Object.h"
-#include "platform/Utf8.h"
-#include "tests/support/Dll.h"
+#include "tests/support/TypeLibrary.h"
 
 namespace Testing {
 namespace {
@@ -21,13 +19,8 @@ struct Dispinterface : IDispatch {
 };
 
 ComPtr<ITypeInfo> DescriptionOf(REFIID iid) {
-  static const auto library = [] {
-    ComPtr<ITypeLib> loaded;
-    LoadTypeLibEx(BesideProgram(L"OrvixAuto.dll").c_str(), REGKIND_NONE, &loaded);
-    return loaded;
-  }();
   ComPtr<ITypeInfo> description;
-  if (library) library->GetTypeInfoOfGuid(iid, &description);
+  TypeLibrary()->GetTypeInfoOfGuid(iid, &description);
   return description;
 }
 
@@ -80,9 +73,8 @@ std::vector<std::string> CEventRecorder::TakeStrings() {
 }
 
 void CEventRecorder::Record(DISPID id, const DISPPARAMS& parameters) {
-  Platform::CBstr name;
-  if (m_names) m_names->GetDocumentation(id, name.Put(), nullptr, nullptr, nullptr);
-  RecordedEvent event{id, name.Get() ? Platform::ToUtf8(name.View()) : std::to_string(id), {}};
+  const std::string name = m_names ? NameOf(*m_names.Get(), id) : "";
+  RecordedEvent event{id, name.empty() ? std::to_string(id) : name, {}};
   if (std::ranges::count(m_ignored, event.name)) return;
   for (UINT i = parameters.cArgs; i > 0; --i) event.arguments.emplace_back(parameters.rgvarg[i - 1]);
   m_events.push_back(event);

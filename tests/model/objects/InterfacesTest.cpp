@@ -5,6 +5,7 @@
 #include "tests/model/Coclasses.h"
 #include "tests/model/objects/ObjectFixture.h"
 #include "tests/model/objects/Vtable.h"
+#include "tests/support/TypeLibrary.h"
 
 namespace Testing {
 namespace {
@@ -22,7 +23,7 @@ void ExpectErrorAndClassInformation(IUnknown* object, const IID& own) {
 
   ComPtr<ITypeInfo> info;
   ASSERT_EQ(classInfo->GetClassInfo(&info), S_OK);
-  EXPECT_TRUE(GuidOf(*info.Get()) == own);
+  EXPECT_TRUE(AttributesOf(*info.Get()).guid == own);
 
   GUID source = own;
   EXPECT_EQ(classInfo->GetGUID(GUIDKIND_DEFAULT_SOURCE_DISP_IID, &source), E_FAIL);

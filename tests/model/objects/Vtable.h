@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/Member.h"
+
 namespace Testing {
 
 /// One method of a dual interface, as the type library describes it.
@@ -14,7 +16,7 @@ struct Slot {
   enum Parameter { kNumber, kText, kUsers, kOptionalObject, kOutput };
 
   std::string name;  // With its "get_" or "put_".
-  SHORT offset;
+  CMember member;
   std::vector<Parameter> parameters;
 };
 
@@ -36,7 +38,6 @@ class CVtable {
 
  private:
   IID m_iid;
-  ComPtr<IUnknown> m_object;
   std::vector<Slot> m_slots;
 };
 

@@ -1,0 +1,161 @@
+// What the root is made of, its own settings, attaching, and raw access to properties and variables.
+#include "platform/Bstr.h"
+#include "platform/Handles.h"
+#include "platform/Object.h"
+#include "platform/ObjectSafety.h"
+#include "tests/support/Pump.h"
+#include "tests/support/RootFixture.h"
+
+namespace Testing {
+namespace {
+
+using Platform::CBstr;
+using Platform::Query;
+using Root = RootFixture;
+
+template <class... Interfaces>
+void ExpectOneObject(IUnknown* object) {
+  const auto identity = Query<IUnknown>(object);
+  int place = 0;
+  for (const ComPtr<IUnknown>& side : {ComPtr<IUnknown>(Query<Interfaces>(object))...}) {
+    EXPECT_EQ(Query<IUnknown>(side.Get()).Get(), identity.Get()) << "interface " << place++;
+  }
+}
+
+TEST_F(Root, IsOneObjectUnderAllItsInterfaces) {
+  ExpectOneObject<IOrvixApplication, IOrvixCall, IOrvixChat, IOrvixChatMessage, IOrvixChatMember, IOrvixClient,
+                  IOrvixConference, IOrvixFileTransfer, IOrvixGroup, IOrvixPlugin, IOrvixSettings, IOrvixSms,
+                  IOrvixUser, IOrvixVoicemail, IProvideClassInfo, IProvideClassInfo2, ISupportErrorInfo,
+                  IConnectionPointContainer, IObjectSafety>(root.Get());
+  EXPECT_EQ(Query<IDispatch>(Query<IOrvixCall>(root.Get()).Get()).Get(), root.Get());
+  EXPECT_FALSE(Query<ICommand>(root.Get()));
+}
+
+TEST_F(Root, StartsWithItsDefaultsAndKeepsItsSettingsToItself) {
+  const struct {
+    const char *name, *initial, *changed;
+  } settings[] = {
+      {"Timeout", "30000", "-5"},          {"CommandId", "True", "False"}, {"Cache", "True", "False"},
+      {"AttachmentStatus", "-1", nullptr}, {"Protocol", "8", nullptr},     {"ApiWrapperVersion", "1.0.38.0", nullptr},
+  };
+  for (const auto& [name, initial, changed] : settings) {
+    EXPECT_EQ(orvix.Get(name).text, initial) << name;
+    if (!changed) continue;
+    EXPECT_EQ(orvix.Put(name, changed).text, "") << name;
+    EXPECT_EQ(orvix.Get(name).text, changed) << name;
+  }
+  EXPECT_EQ(root->ResetCache(), S_OK);
+  EXPECT_EQ(client.Discoveries(), 0);
+
+  root->put_Cache(1);  // Only VARIANT_TRUE is true.
+  root->put_CommandId(1);
+  EXPECT_EQ(orvix.Get("Cache").text + orvix.Get("CommandId").text, "FalseFalse");
+}
+
+TEST_F(Root, AttachAsksForProtocolFiveAndWaitsByDefault) {
+  EXPECT_EQ(orvix.Call("Attach").text, "");
+  EXPECT_EQ(client.TakeLines(), (Lines{"PROTOCOL 5", "GET ORVIXVERSION"}));
+  EXPECT_EQ(orvix.Get("AttachmentStatus").text, "0");
+  EXPECT_EQ(orvix.Get("Protocol").text, "5");
+}
+
+TEST_F(Root, AttachWithoutWaitingGoesOnWhenTheClientAccepts) {
+  client.AnswerDiscovery({CStandInClient::kPending});
+  EXPECT_EQ(orvix.Call("Attach", 7, false).text, "");
+  EXPECT_EQ(root->Attach(7, 1), S_OK);
+  ASSERT_TRUE(PumpUntil([&] { return client.Discoveries() == 2 && orvix.Get("AttachmentStatus").text == "1"; }));
+  client.Announce(CStandInClient::kAttached);
+  PumpMessages();
+  EXPECT_EQ(client.TakeLines(), (Lines{"PROTOCOL 7", "GET ORVIXVERSION"}));
+}
+
+TEST_F(Root, SettingTheProtocolAttachesFirstAndKeepsWhatIsGranted) {
+  client.SetHighestProtocol(6);
+  EXPECT_EQ(root->put_Protocol(0x10007), S_OK);
+  EXPECT_THAT(client.TakeLines(), testing::ElementsAre("PROTOCOL 8", "GET ORVIXVERSION", "#3 PROTOCOL 7"));
+  EXPECT_EQ(orvix.Get("Protocol").text, "6");
+}
+
+TEST_F(Root, ReadsAndWritesPropertiesAndVariables) {
+  Attach();
+  client.Answer("GET USER BOB FULLNAME", "USER bob FULLNAME Bob Cort\u00E9s");
+  client.Answer("SET USER bob DISPLAYNAME B b", "USER bob DISPLAYNAME B b");
+  client.Answer("GET RINGER", "RINGER");
+  client.Answer("SET MUTE ON", "MUTE ON");
+  EXPECT_EQ(orvix.Get("Property", "user", "bob", "fullname").text, "Bob Cort\u00E9s");
+  EXPECT_EQ(orvix.Put("Property", "USER", "bob", "DISPLAYNAME", "B b").text, "");
+  CBstr empty;
+  EXPECT_EQ(root->get_Variable(CBstr(L"ringer").Get(), empty.Put()), S_OK);
+  EXPECT_STREQ(empty.Get(), L"");
+  root->put_CommandId(VARIANT_FALSE);
+  EXPECT_EQ(orvix.Put("Variable", "mute", "ON").text, "");
+  EXPECT_EQ(client.TakeLines(),
+            (Lines{"#3 GET USER BOB FULLNAME", "#4 SET USER bob DISPLAYNAME B b", "#5 GET RINGER", "SET MUTE ON"}));
+}
+
+TEST_F(Root, TheCacheNeverGivesAValueFromBeforeItWasResetOrOff) {
+  const auto readAfterChangeTo = [&](const std::string& status) {
+    client.Answer("GET USERSTATUS", "USERSTATUS " + status);
+    return orvix.Get("Variable", "USERSTATUS").text;
+  };
+  EXPECT_EQ(readAfterChangeTo("ONLINE"), "ONLINE");
+  EXPECT_EQ(readAfterChangeTo("AWAY"), "ONLINE");
+  root->ResetCache();
+  EXPECT_EQ(readAfterChangeTo("AWAY"), "AWAY");
+
+  root->put_Cache(VARIANT_FALSE);
+  EXPECT_EQ(readAfterChangeTo("NA"), "NA");
+  root->put_Cache(VARIANT_TRUE);
+  EXPECT_EQ(readAfterChangeTo("DND"), "DND");
+  EXPECT_EQ(readAfterChangeTo("ONLINE"), "DND");
+}
+
+TEST_F(Root, AMissingTextIsReportedBeforeAMissingOutputAndNothingIsSent) {
+  const CBstr owner(L"x");
+  BSTR x = owner.Get();
+  BSTR none = nullptr;
+  EXPECT_THAT(
+      (std::vector{root->get_Property(none, x, x, nullptr), root->get_Property(x, none, x, nullptr),
+                   root->get_Property(x, x, none, nullptr), root->put_Property(none, x, x, x),
+                   root->put_Property(x, none, x, x), root->put_Property(x, x, none, x),
+                   root->put_Property(x, x, x, none), root->get_Variable(none, nullptr), root->put_Variable(none, x),
+                   root->put_Variable(x, none), root->get_Command(0, none, x, VARIANT_FALSE, 0, nullptr)}),
+      testing::Each(E_INVALIDARG));
+  EXPECT_THAT((std::vector{root->get_Property(x, x, x, nullptr), root->get_Variable(x, nullptr),
+                           root->get_Command(0, x, x, VARIANT_FALSE, 0, nullptr), root->SendCommand(nullptr),
+                           root->get_Timeout(nullptr), root->get_Protocol(nullptr), root->get_AttachmentStatus(nullptr),
+                           root->get_CommandId(nullptr), root->get_Cache(nullptr), root->get_ApiWrapperVersion(nullptr),
+                           root->get_ApiSecurityContextEnabled(apiContextVoice, nullptr)}),
+              testing::Each(E_POINTER));
+  EXPECT_EQ(client.Discoveries(), 0);
+}
+
+TEST_F(Root, AScriptsMistakesGetTheUsualCodes) {
+  EXPECT_EQ(orvix.Get("Nonsense").result, DISP_E_UNKNOWNNAME);
+  EXPECT_EQ(orvix.Put("Timeout", "soon").result, DISP_E_TYPEMISMATCH);
+  EXPECT_EQ(orvix.Call("SendCommand", "PING").result, DISP_E_TYPEMISMATCH);
+  EXPECT_THAT(orvix.Call("SendCommand", orvix).result, testing::AnyOf(DISP_E_TYPEMISMATCH, E_NOINTERFACE));
+  EXPECT_THAT(orvix.Get("Variable").result, testing::AnyOf(DISP_E_BADPARAMCOUNT, DISP_E_PARAMNOTOPTIONAL));
+  EXPECT_EQ(orvix.Put("ApiWrapperVersion", "2").result, DISP_E_MEMBERNOTFOUND);
+  EXPECT_EQ(client.Discoveries(), 0);
+}
+
+TEST_F(Root, LivesOnInItsChildrenAndThenEndsItsThread) {
+  Attach();
+  const Platform::UniqueHandle thread(OpenThread(SYNCHRONIZE, FALSE, GetWindowThreadProcessId(client.Peer(), nullptr)));
+  LateBound bob = orvix.Get("User", "bob");
+  orvix = {};
+  root.Reset();
+  client.Answer("GET USER BOB CITY", "USER bob CITY Tartu");
+  EXPECT_EQ(bob.Get("City").text, "Tartu");
+  EXPECT_EQ(DllCanUnloadNow(), S_FALSE);
+
+  client.Send("MUTE ON");  // It is still waiting when the root goes.
+  bob = {};
+  EXPECT_EQ(WaitForSingleObject(thread.get(), 0), WAIT_OBJECT_0);
+  EXPECT_EQ(DllCanUnloadNow(), S_OK);
+  PumpMessages();
+}
+
+}  // namespace
+}  // namespace Testing
