@@ -56,11 +56,19 @@ void Use(
   EXPECT_EQ(errors, 1);
 }
 
+/// The system shares one copy of a type library, so a reference that is never released does not make the heap grow.
+bool IsTypeLibraryHeld() {
+  ComPtr<ITypeLib> library;
+  LoadTypeLibEx(BesideProgram(L"OrvixAuto.dll").c_str(), REGKIND_NONE, &library);
+  return library.Reset() != 0;
+}
+
 void ExpectNothingLeftBy(const std::function<void()>& round, int rounds) {
   for (int warmUp = 0; warmUp < 2; ++warmUp) round();  // The system's own libraries fill their caches.
   const Footprint before = Footprint::Measure();
   for (int done = 0; done < rounds && !testing::Test::HasFailure(); ++done) round();
   const Footprint after = Footprint::Measure();
+  EXPECT_FALSE(IsTypeLibraryHeld());
   EXPECT_LE(after.threads, before.threads);
   EXPECT_LE(after.windows, before.windows);
   EXPECT_LE(after.handles, before.handles);

@@ -17,100 +17,46 @@ enum Need { kRaw = 0, kVoice = 1, kMessaging = 2, kAccount = 4, kContacts = 8, k
 
 /// What a member needs: by its full name, or else by that without "get_" or "put_", or else by its interface.
 /// The root's public interface is not listed as a whole, so a new member of it fails until it has been given a place.
-const std::pair<Need, std::vector<std::string>> kNeeds[] = {
+const std::pair<Need, std::string> kNeeds[] = {
     // The only members that reach the client unasked.
-    {kHandshake, {"IOrvix.Attach", "IOrvix.put_Protocol"}},
+    {kHandshake, "IOrvix.Attach IOrvix.put_Protocol"},
 
     // The root's own settings, the making of children, and what a child knows by itself.
     {kNothing,
-     {"IOrvix.Timeout",
-      "IOrvix.get_Protocol",
-      "IOrvix.AttachmentStatus",
-      "IOrvix.CommandId",
-      "IOrvix.Cache",
-      "IOrvix.ResetCache",
-      "IOrvix.ApiWrapperVersion",
-      "IOrvix.ApiSecurityContextEnabled",
-      "IOrvix.Convert",
-      "IOrvix.Command",
-      "IOrvix.User",
-      "IOrvix.Message",
-      "IOrvix.Call",
-      "IOrvix.Chat",
-      "IOrvix.Conference",
-      "IOrvix.Application",
-      "IOrvix.Voicemail",
-      "IOrvix.CurrentUserProfile",
-      "IOrvix.Settings",
-      "IOrvix.Client",
-      "ICommand",
-      "IConversion",
-      "IApplication.Name",
-      "IApplicationStream.ApplicationName",
-      "IApplicationStream.Handle",
-      "IApplicationStream.DataLength",
-      "IApplicationStream.PartnerHandle",
-      "IChat.Name",
-      "ISmsChunk.Message",
-      "ISmsTarget.Message",
-      "ISmsTarget.Number",
-      "IUser.Handle"}},
+     "IOrvix.Timeout IOrvix.get_Protocol IOrvix.AttachmentStatus IOrvix.CommandId IOrvix.Cache IOrvix.ResetCache "
+     "IOrvix.ApiWrapperVersion IOrvix.ApiSecurityContextEnabled IOrvix.Convert IOrvix.Command IOrvix.User "
+     "IOrvix.Message IOrvix.Call IOrvix.Chat IOrvix.Conference IOrvix.Application IOrvix.Voicemail "
+     "IOrvix.CurrentUserProfile IOrvix.Settings IOrvix.Client ICommand IConversion IApplication.Name "
+     "IApplicationStream.ApplicationName IApplicationStream.Handle IApplicationStream.DataLength "
+     "IApplicationStream.PartnerHandle IChat.Name ISmsChunk.Message ISmsTarget.Message ISmsTarget.Number "
+     "IUser.Handle"},
 
-    {kRaw, {"IOrvix.Property", "IOrvix.Variable", "IOrvix.SendCommand", "IParticipant"}},
+    {kRaw, "IOrvix.Property IOrvix.Variable IOrvix.SendCommand IParticipant"},
 
     {kVoice,
-     {"IOrvixCall", "ICall", "IOrvixConference", "IConference", "IOrvixVoicemail", "IVoicemail", "IOrvix.Mute",
-      "IOrvix.Calls", "IOrvix.ActiveCalls", "IOrvix.MissedCalls", "IOrvix.PlaceCall", "IOrvix.ClearCallHistory",
-      "IOrvix.Conferences", "IOrvix.Voicemails", "IOrvix.MissedVoicemails", "IOrvix.SendVoicemail", "IOrvix.Greeting",
-      "IOrvix.ClearVoicemailHistory", "IOrvix.EnableApiSecurityContext"}},  // Which the walk asks for voice.
+     "IOrvixCall ICall IOrvixConference IConference IOrvixVoicemail IVoicemail IOrvix.Mute IOrvix.Calls "
+     "IOrvix.ActiveCalls IOrvix.MissedCalls IOrvix.PlaceCall IOrvix.ClearCallHistory IOrvix.Conferences "
+     "IOrvix.Voicemails IOrvix.MissedVoicemails IOrvix.SendVoicemail IOrvix.Greeting IOrvix.ClearVoicemailHistory "
+     "IOrvix.EnableApiSecurityContext"},  // Which the walk asks for voice.
 
     {kMessaging,
-     {"IOrvixChat",
-      "IChat",
-      "IOrvixChatMessage",
-      "IChatMessage",
-      "IOrvixChatMember",
-      "IChatMember",
-      "IOrvixSms",
-      "ISmsMessage",
-      "ISmsChunk",
-      "ISmsTarget",
-      "IOrvixApplication",
-      "IApplication",
-      "IApplicationStream",
-      "IOrvixFileTransfer",
-      "IFileTransfer",
-      "IOrvix.Messages",
-      "IOrvix.MissedMessages",
-      "IOrvix.SendMessage",
-      "IOrvix.Chats",
-      "IOrvix.ActiveChats",
-      "IOrvix.MissedChats",
-      "IOrvix.RecentChats",
-      "IOrvix.BookmarkedChats",
-      "IOrvix.CreateChatWith",
-      "IOrvix.CreateChatMultiple",
-      "IOrvix.FindChatUsingBlob",
-      "IOrvix.CreateChatUsingBlob",
-      "IOrvix.ClearChatHistory",
-      "IOrvix.CreateSms",
-      "IOrvix.SendSms",
-      "IOrvix.Smss",
-      "IOrvix.MissedSmss",
-      "IOrvix.FileTransfers",
-      "IOrvix.ActiveFileTransfers"}},
+     "IOrvixChat IChat IOrvixChatMessage IChatMessage IOrvixChatMember IChatMember IOrvixSms ISmsMessage ISmsChunk "
+     "ISmsTarget IOrvixApplication IApplication IApplicationStream IOrvixFileTransfer IFileTransfer "
+     "IOrvix.Messages IOrvix.MissedMessages IOrvix.SendMessage IOrvix.Chats IOrvix.ActiveChats IOrvix.MissedChats "
+     "IOrvix.RecentChats IOrvix.BookmarkedChats IOrvix.CreateChatWith IOrvix.CreateChatMultiple "
+     "IOrvix.FindChatUsingBlob IOrvix.CreateChatUsingBlob IOrvix.ClearChatHistory IOrvix.CreateSms IOrvix.SendSms "
+     "IOrvix.Smss IOrvix.MissedSmss IOrvix.FileTransfers IOrvix.ActiveFileTransfers"},
 
     {kAccount,
-     {"IClient", "ISettings", "IProfile", "IOrvixPlugin", "IPluginEvent", "IPluginMenuItem",
-      "IOrvixChat.OpenChatWindow", "IChat.OpenWindow", "IOrvix.CurrentUser", "IOrvix.CurrentUserHandle",
-      "IOrvix.CurrentUserStatus", "IOrvix.ChangeUserStatus", "IOrvix.ConnectionStatus", "IOrvix.Version",
-      "IOrvix.Privilege", "IOrvix.Profile", "IOrvix.FriendlyName", "IOrvix.get_SilentMode",
-      "IOrvix.PredictiveDialerCountry"}},
+     "IClient ISettings IProfile IOrvixPlugin IPluginEvent IPluginMenuItem IOrvixChat.OpenChatWindow "
+     "IChat.OpenWindow IOrvix.CurrentUser IOrvix.CurrentUserHandle IOrvix.CurrentUserStatus "
+     "IOrvix.ChangeUserStatus IOrvix.ConnectionStatus IOrvix.Version IOrvix.Privilege IOrvix.Profile "
+     "IOrvix.FriendlyName IOrvix.get_SilentMode IOrvix.PredictiveDialerCountry"},
 
     {kContacts,
-     {"IOrvixUser", "IUser", "IGroup", "IOrvix.Friends", "IOrvix.SearchForUsers", "IOrvix.AsyncSearchUsers",
-      "IOrvix.UsersWaitingAuthorization", "IOrvix.FocusedContacts", "IOrvix.Groups", "IOrvix.CustomGroups",
-      "IOrvix.HardwiredGroups", "IOrvix.CreateGroup", "IOrvix.DeleteGroup", "IOrvix.put_SilentMode"}},
+     "IOrvixUser IUser IGroup IOrvix.Friends IOrvix.SearchForUsers IOrvix.AsyncSearchUsers "
+     "IOrvix.UsersWaitingAuthorization IOrvix.FocusedContacts IOrvix.Groups IOrvix.CustomGroups "
+     "IOrvix.HardwiredGroups IOrvix.CreateGroup IOrvix.DeleteGroup IOrvix.put_SilentMode"},
 };
 
 std::optional<Need> NeedOf(const CMember& member) {
@@ -119,7 +65,7 @@ std::optional<Need> NeedOf(const CMember& member) {
   const std::string property = member.Interface() + '.' + name.substr(name.find('_') + 1);
   for (const std::string& key : {member.FullName(), property, member.Interface()}) {
     for (const auto& [need, keys] : kNeeds) {
-      if (std::ranges::count(keys, key)) return need;
+      if ((' ' + keys + ' ').find(' ' + key + ' ') != std::string::npos) return need;
     }
   }
   return std::nullopt;
