@@ -122,6 +122,7 @@ LRESULT CCommandThreadWnd::OnCopyData(HWND sender, const COPYDATASTRUCT* data) {
 
   const std::string_view bytes(static_cast<const char*>(data->lpData), data->cbData);
   std::wstring text = Platform::FromUtf8(bytes.substr(0, bytes.find('\0')));
+  if (text.empty()) return TRUE;
   {
     const std::lock_guard guard(m_lock);
     m_inbound.push_back(std::move(text));

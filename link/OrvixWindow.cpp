@@ -49,14 +49,18 @@ HRESULT COrvixWindow::Wait(LONG milliseconds) {
   return result == kWaitTimeout ? S_OK : OnError(result);
 }
 
-// A deadline, and no waitable timer: making, setting and closing one would add a tenth to the cost of a command.
+// Each call into the system costs a twentieth of a whole command. So there is a deadline and no waitable timer, and a
+// wait that has succeeded does not look at the queue again unless it knows of messages in it.
 HRESULT COrvixWindow::WaitFor(LONG timeout, const Outcome& outcome) {
   constexpr DWORD kAnyInput = 0xFF;
   const CDeadline deadline(timeout);
   for (;;) {
-    const bool quit = !PumpMessages();
+    Pumped pumped = PumpOne();
+    for (; pumped == Pumped::kMessage; pumped = PumpOne()) {
+      if (m_messagesDue <= 0 && outcome() == S_OK) return S_OK;
+    }
     const std::optional<HRESULT> result = outcome();
-    if (quit && result != S_OK) return kWaitFailed;
+    if (pumped == Pumped::kQuit && result != S_OK) return kWaitFailed;
     if (result) return *result;
 
     const DWORD remaining = deadline.Remaining();
@@ -66,15 +70,21 @@ HRESULT COrvixWindow::WaitFor(LONG timeout, const Outcome& outcome) {
 }
 
 bool COrvixWindow::PumpMessages() {
-  // Without a window of our own, the peek would take the messages of all the caller's windows.
-  for (MSG message; Handle() && PeekMessageW(&message, Handle(), 0, 0, PM_REMOVE);) {
-    if (message.message == WM_QUIT) {
-      PostQuitMessage(static_cast<int>(message.wParam));
-      return false;
-    }
-    DispatchMessageW(&message);
+  for (;;) {
+    if (const Pumped pumped = PumpOne(); pumped != Pumped::kMessage) return pumped != Pumped::kQuit;
   }
-  return true;
+}
+
+COrvixWindow::Pumped COrvixWindow::PumpOne() {
+  MSG message;
+  // Without a window of our own, the peek would take the messages of all the caller's windows.
+  if (!Handle() || !PeekMessageW(&message, Handle(), 0, 0, PM_REMOVE)) return Pumped::kNothing;
+  if (message.message == WM_QUIT) {
+    PostQuitMessage(static_cast<int>(message.wParam));
+    return Pumped::kQuit;
+  }
+  DispatchMessageW(&message);
+  return Pumped::kMessage;
 }
 
 HRESULT COrvixWindow::StopCommandThread() noexcept {
@@ -91,9 +101,11 @@ LRESULT COrvixWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARA
 }
 
 void COrvixWindow::DeliverTexts() {
+  --m_messagesDue;
   while (m_commandThread) {
     const std::wstring text = m_commandThread->PopText();
     if (text.empty()) return;
+    ++m_messagesDue;
     Platform::Barrier([&] { OnMessage(text); });  // A line that cannot be handled does not hold up the next.
   }
 }

@@ -56,10 +56,17 @@ class COrvixWindow : public CWnd {
   CCommandThread* CommandThread() const noexcept { return m_commandThread.get(); }
 
  private:
+  enum class Pumped { kNothing, kMessage, kQuit };
+
+  Pumped PumpOne();
   TAttachmentStatus DeliverStatus();
   void DeliverTexts();
 
   std::unique_ptr<CCommandThread> m_commandThread;
+
+  // Every text has a message, but the first message delivers all texts: this many are still to come, with nothing to
+  // do.
+  LONGLONG m_messagesDue = 0;
 };
 
 }  // namespace OrvixLink
