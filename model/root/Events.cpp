@@ -7,6 +7,7 @@
 #include "model/objects/Command.h"
 #include "model/objects/Factories.h"
 #include "model/root/Orvix.h"
+#include "platform/Scope.h"
 
 using OrvixLink::COrvixCommand;
 
@@ -47,15 +48,19 @@ void COrvix::OnReply(const COrvixCommand& record) {
   if (const auto command = CommandObject(record)) Fire_Reply(command.Get());
 }
 
+// A failing call must get its own line's text or none. So the text is kept last, after a sink's calls have met their
+// errors; it is kept also when there is none; and a line that no call waits for leaves it alone.
 void COrvix::OnErrorReply(const COrvixCommand& record) {
-  m_lastErrorDescription.clear();  // If this line gets no further, its failure must not carry an older line's text.
+  std::wstring description;
+  const Platform::CScopeExit keep([&] {
+    if (record.GetBlocking()) m_lastErrorDescription = std::move(description);
+  });
   if (!LetsThrough(kRaw)) return;
   const auto command = CommandObject(record);
   if (!command) return;
   const OrvixLink::ErrorLine error(record.GetReply());
-  std::wstring description(error.description);
+  description = error.description;
   Fire_Error(command.Get(), error.number, OrvixLink::Trim(description));
-  m_lastErrorDescription = std::move(description);  // Only now: a sink's own calls may have met other errors.
 }
 
 void COrvix::OnConnectionStatus(TConnectionStatus status) {

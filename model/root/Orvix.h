@@ -555,6 +555,6 @@ class COrvix final : public COrvixObject, public OrvixLink::COrvixApi, private C
   void OnSilentModeStatusChanged(bool silent) override;
   void OnUILanguageChanged(Text code) override;
 
-  /// What the client's last error line said, with the blank before it; empty when that line was not let through.
+  /// What the last error reply to a waiting call said, with the blank before it; empty when it was not let through.
   std::wstring m_lastErrorDescription;
 };

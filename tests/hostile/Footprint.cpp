@@ -2,10 +2,10 @@
 
 #include <tlhelp32.h>
 
-#include <span>
 #include <vector>
 
 #include "platform/Handles.h"
+#include "tests/client/Heap.h"
 
 namespace Testing {
 namespace {
@@ -52,23 +52,10 @@ int CountTlsSlots() {
   return kAll - free.size();
 }
 
-LONG CountHeapBytes() {
-  HANDLE heaps[64];
-  LONG bytes = 0;
-  for (HANDLE heap : std::span(heaps, GetProcessHeaps(std::size(heaps), heaps))) {
-    HeapLock(heap);
-    for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heap, &entry);) {
-      if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) bytes += entry.cbData;
-    }
-    HeapUnlock(heap);
-  }
-  return bytes;
-}
-
 }  // namespace
 
 Footprint Footprint::Measure() {
-  return {CountThreads(), CountWindows(), CountHandles(), CountTlsSlots(), CountHeapBytes()};
+  return {CountThreads(), CountWindows(), CountHandles(), CountTlsSlots(), static_cast<LONG>(HeapInUse())};
 }
 
 }  // namespace Testing

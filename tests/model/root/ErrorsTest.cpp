@@ -92,6 +92,10 @@ TEST_F(Errors, AFailureNeverCarriesTheTextOfAnOlderError) {
   EXPECT_EQ(orvix.Put("Protocol", 7).text, "0x80040203 Protocol error.");
 }
 
+TEST_F(Errors, AStrayErrorLineDoesNotReplaceACallsOwnText) {
+  EXPECT_EQ(ReadAnsweredBy({"ERROR 1 Own", "ERROR 2 Stray"}), "0x80020009  Own");
+}
+
 TEST_F(Errors, AFailureInsideTheErrorEventLeavesTheOuterCallItsOwnText) {
   Attach();
   CEventRecorder events(root.Get(), DIID__IOrvixEvents);
