@@ -99,6 +99,7 @@ int pthread_cond_broadcast(pthread_cond_t*) {
   return 0;
 }
 
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): the header's names say less.
 int pthread_once(pthread_once_t* done, void (*initialise)()) {
   g_lock.Enter();
   if (!std::exchange(*done, 1)) initialise();
