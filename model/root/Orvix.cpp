@@ -127,7 +127,9 @@ HRESULT COrvix::SendCommand(ICommand* command) noexcept {
     COrvixCommand record;
     RETURN_IF_FAILED(ReadRecord(*command, record));
     const Platform::CScopedValue withoutIds(m_commandId, false);
-    RETURN_IF_FAILED(COrvixApi::SendCommand(record));
-    return record.GetBlocking() ? command->put_Reply(CBstr(record.GetReply()).Get()) : S_OK;
+    HRESULT result = COrvixApi::SendCommand(record);
+    // Also after a failure, so that the reply of an earlier send cannot pass for this one's.
+    if (record.GetBlocking()) Platform::KeepFirstFailure(result, command->put_Reply(CBstr(record.GetReply()).Get()));
+    return result;
   });
 }

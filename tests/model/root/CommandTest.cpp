@@ -78,14 +78,16 @@ TEST_F(RawCommand, ABlockingOneGetsTheWholeReplyAndKeepsItsOwnTexts) {
   }
 }
 
-TEST_F(RawCommand, TheIdSwitchIsOffMeanwhileAndComesBackAfterATimeOutToo) {
+TEST_F(RawCommand, ATimeOutRestoresTheIdSwitchAndLeavesNoOlderReply) {
   Attach();
   CEventRecorder events(root.Get(), DIID__IOrvixEvents);
   events.OnEvent([&](const RecordedEvent&) { EXPECT_EQ(orvix.Get("CommandId").text, "False"); });
   client.Answer("PING", Lines{});
   const LateBound command = orvix.Get("Command", 3, "PING", "PONG", true, 500);
+  command.Put("Reply", "PONG from before");
   EXPECT_EQ(orvix.Call("SendCommand", command).text, "0x80040201 Wait timeout.");
   EXPECT_EQ(events.Events().size(), 1u);
+  EXPECT_EQ(command.Get("Reply").text, "");
   EXPECT_EQ(orvix.Get("CommandId").text, "True");
 }
 
