@@ -22,6 +22,7 @@ void ExpectErrorAndClassInformation(IUnknown* object, const IID& own) {
   EXPECT_EQ(errors->InterfaceSupportsErrorInfo(IID_IDispatch), S_FALSE);
 
   ComPtr<ITypeInfo> info;
+  EXPECT_EQ(classInfo->GetClassInfo(nullptr), E_POINTER);
   ASSERT_EQ(classInfo->GetClassInfo(&info), S_OK);
   EXPECT_TRUE(AttributesOf(*info.Get()).guid == own);
 
@@ -59,6 +60,22 @@ TEST_F(Interfaces, OfCollections) {
     EXPECT_EQ(LateBound(collection).Get("Count").text, "0");
     EXPECT_EQ(LateBound(collection).Call("RemoveAll").result,
               name == "IChatMemberCollection" ? DISP_E_UNKNOWNNAME : S_OK);
+  }
+}
+
+TEST(CallChannelInterfaces, NameNoSourceAndOnlyTheManagerHasEvents) {
+  for (const auto& [clsid, name] : {std::pair{CLSID_CallChannelManager, "ICallChannelManager"},
+                                    {CLSID_CallChannel, "ICallChannel"},
+                                    {CLSID_CallChannelMessage, "ICallChannelMessage"}}) {
+    SCOPED_TRACE(name);
+    const ComPtr<IUnknown> object = CreateInstance(clsid);
+    ExpectErrorAndClassInformation(object.Get(), CVtable(object.Get(), name).Iid());
+    EXPECT_FALSE(Query<IObjectSafety>(object.Get()));
+
+    const auto points = Query<IConnectionPointContainer>(object.Get());
+    ASSERT_EQ(!points, clsid != CLSID_CallChannelManager);
+    ComPtr<IConnectionPoint> point;
+    EXPECT_TRUE(!points || points->FindConnectionPoint(DIID__ICallChannelManagerEvents, &point) == S_OK);
   }
 }
 
