@@ -83,4 +83,19 @@ TEST_F(CPromptTest, BlocksThePagesWindowAndTakesEnterAsCancel) {
   EXPECT_EQ(UseVoice(), E_ACCESSDENIED);
 }
 
+TEST_F(CPromptTest, ArrowsMoveAmongTheAnswersOnly) {
+  m_user.Expect([](HWND prompt) {
+    for (const auto& [key, answer] :
+         {std::pair<WPARAM, int>{VK_DOWN, IDC_DENY_SITE}, {VK_DOWN, IDC_ALLOW_SITE}, {VK_UP, IDC_DENY_SITE}}) {
+      MSG arrow{GetFocus(), WM_KEYDOWN, key, 0, 0, {}};
+      IsDialogMessageW(prompt, &arrow);
+      EXPECT_EQ(GetDlgCtrlID(GetFocus()), answer);
+      EXPECT_TRUE(IsDlgButtonChecked(prompt, answer));
+    }
+    Press(prompt, IDOK);
+  });
+  EXPECT_EQ(UseVoice(), E_ACCESSDENIED);
+  EXPECT_EQ(StoredSite(kSite), "example.com 3 - - -");
+}
+
 }  // namespace
