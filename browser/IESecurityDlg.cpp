@@ -1,7 +1,5 @@
 #include "browser/IESecurityDlg.h"
 
-#include <algorithm>
-
 #include "resources/dialogs/Dialogs.h"
 
 using enum TPermission;
@@ -32,11 +30,7 @@ constexpr struct {
 }  // namespace
 
 CIESecurityDlg::CIESecurityDlg(ULONG mask, Text domain, TPermission preset)
-    : CIESecurityDlgBase(IDD_PROMPT), m_mask(mask), m_answer(preset), m_domain(domain) {
-  // The page chooses its name. With line breaks it could push the rest of the message out of sight.
-  std::ranges::replace_if(
-      m_domain, [](wchar_t c) { return c < L' '; }, L' ');
-}
+    : CIESecurityDlgBase(IDD_PROMPT), m_mask(mask), m_answer(preset), m_domain(domain) {}
 
 void CIESecurityDlg::OnInitDialog(CLocalization& texts) {
   for (const auto& choice : kChoices) {

@@ -5,6 +5,7 @@
 #include <shlguid.h>
 #include <wininet.h>
 
+#include <algorithm>
 #include <span>
 
 #include "browser/IESecurity.h"
@@ -79,6 +80,10 @@ HRESULT CIESecurity::GetPageHost(std::wstring& host) {
   if (!InternetCrackUrlW(url.c_str(), url.size(), 0, &parts)) return E_FAIL;
   if (!parts.lpszHostName || parts.dwHostNameLength == 0) return GetComputerHostName(host);
   host.assign(parts.lpszHostName, parts.dwHostNameLength);
+  // The page chooses its name. With line breaks it could push the rest of the prompt's message out of sight, and the
+  // settings would show only its first line.
+  std::ranges::replace_if(
+      host, [](wchar_t c) { return c < L' '; }, L' ');
   return S_OK;
 }
 

@@ -45,8 +45,11 @@ TEST_F(CPromptTest, ShowsAHostileHostNameAsText) {
                 HasSubstr(" at a&b%domain%%context%  ssecurity_dialog_allow=x.example wants to use Orvix voice"));
     EXPECT_TRUE(GetWindowLongW(GetDlgItem(prompt, IDC_MESSAGE), GWL_STYLE) & SS_NOPREFIX);
     EXPECT_EQ(ItemText(prompt, IDC_ALLOW_SITE), "Allow this site to use Orvix voice services");
+    Press(prompt, IDC_ALLOW_SITE);
+    Press(prompt, IDOK);
   });
-  EXPECT_EQ(UseVoice(), E_ACCESSDENIED);
+  EXPECT_EQ(UseVoice(), S_OK);
+  EXPECT_EQ(StoredSite(L"01"), "a&b%domain%%context%  ssecurity_dialog_allow=x.example 2 - - -");  // As it was shown.
 }
 
 TEST_F(CPromptTest, NamesThisComputerForAPageWithoutAHost) {
