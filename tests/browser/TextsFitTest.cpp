@@ -70,8 +70,8 @@ using CTextsFitTest = CPageFixture;
 
 TEST_F(CTextsFitTest, InEveryLanguageAndContext) {
   for (const auto& [code, id] : kLanguages) {
-    if (&code != &std::ranges::find(kLanguages, id, &LanguageResourceEntry::id)->code)
-      continue;  // Its table has been seen.
+    // Codes that share a table are seen once.
+    if (&code != &std::ranges::find(kLanguages, id, &LanguageResourceEntry::id)->code) continue;
     const std::string language = Platform::ToUtf8(code);
     const auto expectFit = [&](HWND dialog) {
       for (const std::string& text : Overflowing(dialog)) ADD_FAILURE() << language << " does not fit: " << text;
