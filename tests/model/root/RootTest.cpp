@@ -1,10 +1,13 @@
 // What the root is made of, its own settings, attaching, and raw access to properties and variables.
+#include <set>
+
 #include "platform/Bstr.h"
 #include "platform/Handles.h"
 #include "platform/Object.h"
 #include "platform/ObjectSafety.h"
 #include "tests/support/Pump.h"
 #include "tests/support/RootFixture.h"
+#include "tests/support/TypeLibrary.h"
 
 namespace Testing {
 namespace {
@@ -50,6 +53,32 @@ TEST_F(Root, StartsWithItsDefaultsAndKeepsItsSettingsToItself) {
   root->put_Cache(1);  // Only VARIANT_TRUE is true.
   root->put_CommandId(1);
   EXPECT_EQ(orvix.Get("Cache").text + orvix.Get("CommandId").text, "FalseFalse");
+}
+
+// A script is not to see the interfaces that serve the children; three of them are not described at all.
+TEST(RootTypes, TheInterfacesForChildrenAreHiddenAndThoseOfSingleObjectsAreLeftOut) {
+  const auto names = [](WORD flags) {
+    std::set<std::string> found;
+    for (const auto& [name, iid] : TypesOf(TKIND_DISPATCH, TYPEFLAG_FDUAL | flags)) {
+      if (name.starts_with("IOrvix")) found.insert(name);
+    }
+    return found;
+  };
+  const std::set<std::string> hidden = {
+      "IOrvixApplication",  "IOrvixCall",   "IOrvixChat", "IOrvixChatMember", "IOrvixChatMessage", "IOrvixConference",
+      "IOrvixFileTransfer", "IOrvixPlugin", "IOrvixSms",  "IOrvixUser",       "IOrvixVoicemail"};
+  EXPECT_EQ(names(TYPEFLAG_FHIDDEN), hidden);
+  std::set<std::string> closed = hidden;
+  closed.erase("IOrvixFileTransfer");
+  EXPECT_EQ(names(TYPEFLAG_FHIDDEN | TYPEFLAG_FNONEXTENSIBLE), closed);
+  std::set<std::string> all = hidden;
+  all.insert("IOrvix");
+  EXPECT_EQ(names(0), all);
+  for (const TYPEKIND kind : {TKIND_INTERFACE, TKIND_DISPATCH}) {
+    for (const char* name : {"IOrvixClient", "IOrvixGroup", "IOrvixSettings"}) {
+      EXPECT_FALSE(TypesOf(kind).contains(name)) << name;
+    }
+  }
 }
 
 TEST_F(Root, AttachAsksForProtocolFiveAndWaitsByDefault) {
