@@ -13,5 +13,5 @@ done < <(i686-w64-mingw32-g++-posix -E -v -x c++ /dev/null 2>&1 | grep '^ /.*/in
 
 say "Running clang-tidy"
 { if (($#)); then printf '%s\n' "$@"; else find platform link conversion browser model -name '*.cpp'; fi; } |
-  xargs -P "$(nproc)" -n 1 clang-tidy "${options[@]}" 2> >(grep -v 'warnings\? generated' >&2) ||
+  xargs -P "$(nproc)" -n 1 clang-tidy "${options[@]}" 2> >(grep -v 'generated\.$' >&2) ||
   fail "clang-tidy has complaints"
