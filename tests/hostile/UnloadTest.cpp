@@ -63,7 +63,22 @@ bool IsTypeLibraryHeld() {
   return library.Reset() != 0;
 }
 
+/// The thread library makes the event of its own lock when threads first contend for it, as they do when several
+/// end at once, and keeps it for the life of the process.
+void EndThreadsAtOnce() {
+  constexpr int kThreads = 32;
+  std::atomic<int> started = 0;
+  std::vector<std::jthread> threads;
+  for (int i = 0; i < kThreads; ++i) {
+    threads.emplace_back([&] {
+      ++started;
+      while (started < kThreads) std::this_thread::yield();
+    });
+  }
+}
+
 void ExpectNothingLeftBy(const std::function<void()>& round, int rounds) {
+  EndThreadsAtOnce();
   for (int warmUp = 0; warmUp < 2; ++warmUp) round();  // The system's own libraries fill their caches.
   const Footprint before = Footprint::Measure();
   for (int done = 0; done < rounds && !testing::Test::HasFailure(); ++done) round();
