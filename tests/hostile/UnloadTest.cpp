@@ -14,6 +14,10 @@
 #include "tests/support/ScarceMemory.h"
 #include "tests/support/Sink.h"
 
+/// Turns the system's cache of freed texts off for the process. It takes no arguments, so its calling convention
+/// makes no difference, and the toolchain's import library declares it as a C function.
+extern "C" void SetOaNoCache();
+
 namespace Testing {
 namespace {
 
@@ -78,6 +82,7 @@ void EndThreadsAtOnce() {
 }
 
 void ExpectNothingLeftBy(const std::function<void()>& round, int rounds) {
+  SetOaNoCache();  // Freed texts go back to the heap, so that the heap shows every one that is not freed.
   EndThreadsAtOnce();
   for (int warmUp = 0; warmUp < 2; ++warmUp) round();  // The system's own libraries fill their caches.
   const Footprint before = Footprint::Measure();
@@ -88,7 +93,7 @@ void ExpectNothingLeftBy(const std::function<void()>& round, int rounds) {
   EXPECT_LE(after.windows, before.windows);
   EXPECT_LE(after.handles, before.handles);
   EXPECT_LE(after.tlsSlots, before.tlsSlots);
-  EXPECT_LT((after.heapBytes - before.heapBytes) / rounds, 32);  // What the system keeps of freed texts varies.
+  EXPECT_LE(after.heapBytes, before.heapBytes);
 }
 
 TEST(Unload, LeavesNothingBehind) {
