@@ -83,6 +83,11 @@ void CCommandThreadWnd::SetStatus(TAttachmentStatus status) noexcept {
   }
 }
 
+CCommandThreadWnd::Answered CCommandThreadWnd::GetAnswered() const noexcept {
+  const std::lock_guard guard(m_lock);
+  return {m_status, m_answers};
+}
+
 HWND CCommandThreadWnd::GetClientWindow() const noexcept {
   const std::lock_guard guard(m_lock);
   return m_clientWindow;
@@ -98,20 +103,26 @@ LRESULT CCommandThreadWnd::WindowProc(HWND window, UINT message, WPARAM wParam, 
 }
 
 bool CCommandThreadWnd::OnAttachAnswer(HWND client, LPARAM code) noexcept {
+  TAttachmentStatus status = apiAttachUnknown;
   switch (code) {
-    case apiAttachSuccess: {
-      m_clientProcess = ProcessOf(client);
-      const std::lock_guard guard(m_lock);
-      m_clientWindow = client;
-      SetStatus(apiAttachSuccess);
-      return true;
-    }
-    case apiAttachPendingAuthorization: SetStatus(apiAttachPendingAuthorization); return true;
-    case apiAttachRefused: SetStatus(apiAttachRefused); return true;
-    case apiAttachNotAvailable: LoseClient(); return true;
-    case kApiAvailableCode: SetStatus(apiAttachAvailable); return true;
+    case apiAttachSuccess:
+    case apiAttachPendingAuthorization:
+    case apiAttachRefused:
+    case apiAttachNotAvailable: status = static_cast<TAttachmentStatus>(code); break;
+    case kApiAvailableCode: status = apiAttachAvailable; break;
     default: return false;
   }
+  if (status == apiAttachSuccess) m_clientProcess = ProcessOf(client);
+  // The count and the status change together, so that an owner never sees the one without the other.
+  const std::lock_guard guard(m_lock);
+  ++m_answers;
+  if (status == apiAttachSuccess) m_clientWindow = client;
+  if (status == apiAttachNotAvailable) {
+    LoseClient();
+  } else {
+    SetStatus(status);
+  }
+  return true;
 }
 
 LRESULT CCommandThreadWnd::OnCopyData(HWND sender, const COPYDATASTRUCT* data) {

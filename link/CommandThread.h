@@ -42,6 +42,15 @@ class CCommandThreadWnd : public CWnd {
   TAttachmentStatus GetStatus() const noexcept;
   void SetStatus(TAttachmentStatus status) noexcept;
 
+  /// The status with the number of attach answers so far, read at once. An answer that repeats the status changes
+  /// only the count, and announces nothing.
+  struct Answered {
+    TAttachmentStatus status;
+    unsigned answers;
+    bool operator==(const Answered&) const = default;
+  };
+  Answered GetAnswered() const noexcept;
+
   HWND GetClientWindow() const noexcept;
 
  protected:
@@ -60,6 +69,7 @@ class CCommandThreadWnd : public CWnd {
   mutable Platform::CLock m_lock;  // Guards the rest. Only the command thread writes the client window.
   HWND m_clientWindow = nullptr;
   TAttachmentStatus m_status = apiAttachUnknown;
+  unsigned m_answers = 0;
   std::deque<std::wstring> m_inbound;
 };
 

@@ -2,6 +2,7 @@
 
 #include "link/Deadline.h"
 #include "link/Errors.h"
+#include "link/OrvixApi.h"  // Only the client's windows tell whether anybody can answer a discovery.
 #include "platform/Result.h"
 
 namespace OrvixLink {
@@ -19,13 +20,20 @@ HRESULT COrvixWindow::Attach(LONG timeout, bool wait) {
     auto thread = std::make_unique<CCommandThread>(*this);
     if (thread->Start()) m_commandThread = std::move(thread);
   }
+  const Answered before = GetAnswered();
   if (m_commandThread) m_commandThread->Discover();
-  return wait ? WaitForAttach(timeout) : S_OK;
+  return wait ? WaitForAttach(timeout, before) : S_OK;
 }
 
-HRESULT COrvixWindow::WaitForAttach(LONG timeout) {
+// A client may answer a discovery late, once its user has decided, so a refusal or an absence from before counts only
+// where no client is there to answer. A status of 0 that still holds needs no new answer.
+HRESULT COrvixWindow::WaitForAttach(LONG timeout, const Answered& before) {
+  const bool ended = before.status == apiAttachRefused || before.status == apiAttachNotAvailable;
+  const bool mayAnswer = !ended || COrvixApi::IsClientRunning();
   return Report(WaitFor(timeout, [&]() -> std::optional<HRESULT> {
-    switch (DeliverStatus()) {
+    const Answered now = DeliverStatus();
+    if (now == before && now.status != apiAttachSuccess && mayAnswer) return std::nullopt;  // Nothing new said.
+    switch (now.status) {
       case apiAttachSuccess: return S_OK;
       case apiAttachRefused: return kConnectionRefused;
       case apiAttachNotAvailable: return kNotAttached;
@@ -34,13 +42,17 @@ HRESULT COrvixWindow::WaitForAttach(LONG timeout) {
   }));
 }
 
+COrvixWindow::Answered COrvixWindow::GetAnswered() const noexcept {
+  return m_commandThread ? m_commandThread->GetAnswered() : Answered{apiAttachUnknown, 0};
+}
+
 // The status can change just after a pump. Its callback negotiates the protocol, which must be over before a waiting
 // attach returns.
-TAttachmentStatus COrvixWindow::DeliverStatus() {
+COrvixWindow::Answered COrvixWindow::DeliverStatus() {
   for (;;) {
-    const TAttachmentStatus status = GetAttachmentStatus();
+    const Answered answered = GetAnswered();
     PumpMessages();
-    if (status == GetAttachmentStatus()) return status;
+    if (answered == GetAnswered()) return answered;
   }
 }
 

@@ -22,9 +22,8 @@ class COrvixWindow : public CWnd {
   TAttachmentStatus GetAttachmentStatus() const noexcept;
   bool IsAttached() const noexcept { return GetAttachmentStatus() == apiAttachSuccess; }
 
-  /// Starts the transport when it does not run yet, and asks for a client.
+  /// Starts the transport when it does not run yet, and asks for a client. A wait ends on the answer to this request.
   HRESULT Attach(LONG timeout, bool wait);
-  HRESULT WaitForAttach(LONG timeout);
 
   /// Lets the time pass.
   HRESULT Wait(LONG milliseconds);
@@ -58,8 +57,12 @@ class COrvixWindow : public CWnd {
  private:
   enum class Pumped { kNothing, kMessage, kQuit };
 
+  using Answered = CCommandThreadWnd::Answered;
+
+  HRESULT WaitForAttach(LONG timeout, const Answered& before);
+  Answered GetAnswered() const noexcept;
+  Answered DeliverStatus();
   Pumped PumpOne();
-  TAttachmentStatus DeliverStatus();
   void DeliverTexts();
 
   std::unique_ptr<CCommandThread> m_commandThread;

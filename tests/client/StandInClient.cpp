@@ -9,6 +9,7 @@ namespace Testing {
 namespace {
 
 constexpr UINT kFlushMessage = WM_APP;
+constexpr UINT_PTR kLateAnswerTimer = 1;
 constexpr std::string_view kIdMark = "#id ";
 constexpr std::string_view kProtocol = "PROTOCOL ";
 
@@ -72,9 +73,10 @@ void CStandInClient::WaitUntilVanished() {
   if (m_thread.joinable()) m_thread.join();
 }
 
-void CStandInClient::AnswerDiscovery(std::vector<LPARAM> statuses) {
+void CStandInClient::AnswerDiscovery(std::vector<LPARAM> statuses, std::chrono::milliseconds delay) {
   const std::lock_guard lock(m_mutex);
   m_statuses = std::move(statuses);
+  m_delay = delay;
 }
 
 void CStandInClient::SetHighestProtocol(int protocol) {
@@ -135,6 +137,8 @@ LRESULT CStandInClient::WindowProc(HWND window, UINT message, WPARAM wParam, LPA
     t_client->OnDiscover(peer);
   } else if (message == kFlushMessage) {
     t_client->Flush();
+  } else if (message == WM_TIMER && wParam == kLateAnswerTimer) {
+    t_client->AnswerLate();
   } else if (message == WM_DESTROY) {
     t_client->m_window = nullptr;
     PostQuitMessage(0);
@@ -146,9 +150,28 @@ void CStandInClient::OnDiscover(HWND peer) {
   std::unique_lock lock(m_mutex);
   std::erase_if(m_peers, [peer](HWND known) { return known == peer || !IsWindow(known); });
   m_peers.push_back(peer);
+  ++m_discoveries;
+  if (m_delay.count() > 0) {
+    m_latePeer = peer;  // A later discovery starts the time again.
+    SetTimer(m_window, kLateAnswerTimer, static_cast<UINT>(m_delay.count()), nullptr);
+    return;
+  }
+  lock.unlock();
+  AnswerDiscoveryOf(peer);
+}
+
+void CStandInClient::AnswerLate() {
+  KillTimer(m_window, kLateAnswerTimer);
+  std::unique_lock lock(m_mutex);
+  const HWND peer = std::exchange(m_latePeer, nullptr);
+  lock.unlock();
+  AnswerDiscoveryOf(peer);
+}
+
+void CStandInClient::AnswerDiscoveryOf(HWND peer) {
+  std::unique_lock lock(m_mutex);
   const std::vector<LPARAM> statuses = m_statuses;
   lock.unlock();
-  ++m_discoveries;
   for (const LPARAM status : statuses) SendMessageW(peer, kAttachMessage, reinterpret_cast<WPARAM>(Window()), status);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/Win32.h"
 
 #include <atomic>
+#include <chrono>
 #include <concepts>
 #include <deque>
 #include <functional>
@@ -57,8 +58,9 @@ class CStandInClient {
   void WaitUntilVanished();
   HWND Window() const { return m_window; }
 
-  /// The attach messages that answer each discovery: at first `kAttached` alone; none for silence.
-  void AnswerDiscovery(std::vector<LPARAM> statuses);
+  /// The attach messages that answer each discovery: at first `kAttached` alone; none for silence. With a delay they
+  /// go out that long after the discovery, when the broadcast has long returned, as from a client whose user decides.
+  void AnswerDiscovery(std::vector<LPARAM> statuses, std::chrono::milliseconds delay = {});
 
   /// "PROTOCOL n" is granted up to this number, at first 8.
   void SetHighestProtocol(int protocol);
@@ -105,6 +107,8 @@ class CStandInClient {
 
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
   void OnDiscover(HWND peer);
+  void AnswerLate();
+  void AnswerDiscoveryOf(HWND peer);
   bool OnCopyData(HWND peer, const COPYDATASTRUCT& data);
   void Record(const std::string& line);
   std::optional<Lines> AnswerTo(const std::string& command);
@@ -120,6 +124,8 @@ class CStandInClient {
 
   mutable std::mutex m_mutex;  // Guards the rest; never held across a message or a callback.
   std::vector<LPARAM> m_statuses = {kAttached};
+  std::chrono::milliseconds m_delay{};
+  HWND m_latePeer = nullptr;
   int m_highestProtocol = 8;
   std::map<std::string, std::optional<Lines>> m_script = {{"GET ORVIXVERSION", Lines{"ORVIXVERSION 5.5.0.124"}}};
   std::shared_ptr<Responder> m_responder;

@@ -5,6 +5,7 @@
 #include "platform/Handles.h"
 #include "platform/Object.h"
 #include "platform/ObjectSafety.h"
+#include "tests/support/EventRecorder.h"
 #include "tests/support/Pump.h"
 #include "tests/support/RootFixture.h"
 #include "tests/support/TypeLibrary.h"
@@ -86,6 +87,65 @@ TEST_F(Root, AttachAsksForProtocolFiveAndWaitsByDefault) {
   EXPECT_EQ(client.TakeLines(), (Lines{"PROTOCOL 5", "GET ORVIXVERSION"}));
   EXPECT_EQ(orvix.Get("AttachmentStatus").text, "0");
   EXPECT_EQ(orvix.Get("Protocol").text, "5");
+}
+
+// A client may answer a discovery long after the broadcast, once its user has decided. A new attach waits for that
+// answer, whatever the client said before, unless no client's window is left to give it.
+TEST_F(Root, AnAttachIsJudgedByTheClientsAnswerToIt) {
+  using enum CStandInClient::Status;
+  using namespace std::chrono_literals;
+  enum Before { kAsItIs, kComesBack, kGoesAway };
+  const struct {
+    const char* round;
+    Before before;
+    std::vector<LPARAM> answers;
+    std::chrono::milliseconds delay;
+    const char* use;  // "Attach", or a property to read.
+    const char* result;
+    Lines events;
+    LONG timeout = 30000;
+  } rounds[] = {
+      {"accepted late at first", kAsItIs, {kAttached}, 300ms, "Attach", "", {"AttachmentStatus(0)"}},
+      {"refused", kComesBack, {kRefused}, 0ms, "Attach", "0x80040204", {"AttachmentStatus(3)", "AttachmentStatus(2)"}},
+      {"refused again at once", kAsItIs, {kRefused}, 0ms, "Attach", "0x80040204", {}},
+      {"then accepted late", kAsItIs, {kAttached}, 300ms, "Attach", "", {"AttachmentStatus(0)"}},
+      {"back and accepted late",
+       kComesBack,
+       {kAttached},
+       300ms,
+       "Attach",
+       "",
+       {"AttachmentStatus(3)", "AttachmentStatus(0)"}},
+      {"back and accepted late for a read",
+       kComesBack,
+       {kAttached},
+       300ms,
+       "Mute",
+       "True",
+       {"AttachmentStatus(3)", "AttachmentStatus(0)"}},
+      {"gone for good", kGoesAway, {kAttached}, 0ms, "Attach", "0x80040200", {"AttachmentStatus(3)"}},
+      {"back and refused", kComesBack, {kRefused}, 0ms, "Mute", "0x80040204", {"AttachmentStatus(2)"}},
+      {"then silent", kAsItIs, {}, 0ms, "Attach", "0x80040201", {}, 1999},
+  };
+  client.Appear(CStandInClient::kMainClass);
+  client.Answer("GET MUTE", "MUTE ON");
+  CEventRecorder events(root.Get(), DIID__IOrvixEvents);
+  events.Ignore({"Command", "Reply"});
+  for (const auto& [round, before, answers, delay, use, result, expected, timeout] : rounds) {
+    SCOPED_TRACE(round);
+    if (before != kAsItIs) {
+      client.Vanish();
+      client.WaitUntilVanished();
+      ASSERT_TRUE(PumpUntil([&] { return orvix.Get("AttachmentStatus").text != "0"; }));
+    }
+    if (before == kComesBack) client.Appear(CStandInClient::kMainClass);
+    client.AnswerDiscovery(answers, delay);
+    root->put_Timeout(timeout);
+    const LateBound outcome = use == std::string("Attach") ? orvix.Call("Attach", 8) : orvix.Get(use);
+    EXPECT_EQ(outcome.text.substr(0, 10), result);
+    PumpMessages();
+    EXPECT_EQ(events.TakeStrings(), expected);
+  }
 }
 
 TEST_F(Root, AttachWithoutWaitingGoesOnWhenTheClientAccepts) {
