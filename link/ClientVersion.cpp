@@ -16,7 +16,9 @@ CClientVersion::Parts CClientVersion::Split(Text text) {
   if (std::ranges::count(text, L'.') >= std::ssize(parts)) return parts;
   for (WORD& part : parts) {
     const Text piece = Before(text, L".");
-    const auto number = ToExactNumber<WORD>(piece);
+    // Digits alone: a sign or a blank would pass as part of a number.
+    const bool digits = std::ranges::all_of(piece, [](wchar_t c) { return c >= L'0' && c <= L'9'; });
+    const auto number = digits ? ToExactNumber<WORD>(piece) : std::nullopt;
     if (!number) break;
     part = *number;
     text.remove_prefix(std::min(piece.size() + 1, text.size()));

@@ -182,6 +182,21 @@ TEST_F(Root, ReadsAndWritesPropertiesAndVariables) {
             (Lines{"#3 GET USER BOB FULLNAME", "#4 SET USER bob DISPLAYNAME B b", "#5 GET RINGER", "SET MUTE ON"}));
 }
 
+// Commands carry an id only for a client above 1.2.0.48. A version part is bare digits; a sign ends the version.
+TEST_F(Root, ASignedVersionPartIsNoNumber) {
+  root->put_Cache(VARIANT_FALSE);
+  client.Answer("GET MUTE", "MUTE ON");
+  const std::pair<const char*, const char*> rows[] = {
+      {"1.3.0.0", "#3 GET MUTE"}, {"+1.3.0.0", "GET MUTE"}, {" 1.3.0.0", "GET MUTE"}, {"1.2.0.+49", "GET MUTE"}};
+  for (const auto& [version, line] : rows) {
+    client.SetVersion(version);
+    client.Announce(CStandInClient::kNotAvailable);
+    Attach();
+    EXPECT_EQ(orvix.Get("Mute").text, "True");
+    EXPECT_EQ(client.TakeLines(), Lines{line}) << version;
+  }
+}
+
 TEST_F(Root, TheCacheNeverGivesAValueFromBeforeItWasResetOrOff) {
   const auto readAfterChangeTo = [&](const std::string& status) {
     client.Answer("GET USERSTATUS", "USERSTATUS " + status);
