@@ -42,8 +42,6 @@ std::vector<Text> SplitNames(Text list) {
   return list.empty() ? std::vector<Text>() : kSeparator.Split(list);
 }
 
-void AppendToList(std::wstring& list, Text item) { list.append(list.empty() ? L"" : L", ").append(item); }
-
 std::vector<SmsTargetStatus> ParseSmsTargets(Text list) {
   static const CPattern kTarget(LR"((\+[\d]+)=(\w+))");
   std::vector<SmsTargetStatus> targets;

@@ -34,9 +34,6 @@ std::vector<Text> SplitNames(Text list);
 /// The users of a chat message: as ids, but tabs and line feeds separate too.
 std::vector<Text> SplitMessageUsers(Text list);
 
-/// Adds an item to a list that goes to the client.
-void AppendToList(std::wstring& list, Text item);
-
 /// One item of "+123=TARGET_ACCEPTABLE, +456=TARGET_ANALYZING".
 struct SmsTargetStatus {
   Text number;  // With its plus sign.

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <numeric>
+#include <utility>
 
 #include "link/Errors.h"
 #include "link/Values.h"
@@ -97,11 +98,13 @@ HRESULT CreateParticipantCollection(Text callId, LONG count, IUnknown* root, IPa
   return BuildNumbered<CParticipantCollection>(create, 1, count, root, out);
 }
 
-HRESULT ListHandles(IUserCollection* users, std::wstring& list) {
+HRESULT ListHandles(IUserCollection* users, Separating separating, std::wstring& list) {
+  bool first = true;
   return Platform::ForEach<IUser>(users, [&](IUser* user) {
     Platform::CBstr handle;
     RETURN_IF_FAILED(user->get_Handle(handle.Put()));
-    OrvixLink::AppendToList(list, handle.View());
+    if (!std::exchange(first, false) && (separating == Separating::kEveryItem || !list.empty())) list.append(L", ");
+    list.append(handle.View());
     return S_OK;
   });
 }

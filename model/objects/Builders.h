@@ -29,5 +29,9 @@ HRESULT CreateSmsChunkCollection(Text smsId, LONG count, IUnknown* root, ISmsChu
 /// The participants 1 to `count` - 1.
 HRESULT CreateParticipantCollection(Text callId, LONG count, IUnknown* root, IParticipantCollection** out);
 
+/// Where a list of handles takes its separators. The two differ only for an empty handle: a new chat keeps the place
+/// of every member, while adding members skips the separator until the list holds some text.
+enum class Separating { kEveryItem, kOnceNotEmpty };
+
 /// The handles of a caller's users, as a list for the client.
-HRESULT ListHandles(IUserCollection* users, std::wstring& list);
+HRESULT ListHandles(IUserCollection* users, Separating separating, std::wstring& list);

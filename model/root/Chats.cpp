@@ -56,7 +56,7 @@ HRESULT COrvix::LeaveChat(BSTR chatName) noexcept { return Run(kMessaging, &COrv
 HRESULT COrvix::AddChatMembers(BSTR chatName, IUserCollection* members) noexcept {
   return Serve(kMessaging, {chatName, members}, [&] {
     std::wstring handles;
-    RETURN_IF_FAILED(ListHandles(members, handles));
+    RETURN_IF_FAILED(ListHandles(members, Separating::kOnceNotEmpty, handles));
     return AlterChatAddMembers(ToLink(chatName), handles);
   });
 }

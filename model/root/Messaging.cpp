@@ -49,7 +49,7 @@ HRESULT COrvix::CreateChatMultiple(IUserCollection* members, IChat** result) noe
   return Serve(kMessaging, {members, result}, [&] {
     std::wstring handles;
     std::wstring name;
-    RETURN_IF_FAILED(ListHandles(members, handles));
+    RETURN_IF_FAILED(ListHandles(members, Separating::kEveryItem, handles));
     RETURN_IF_FAILED(CreateChat(handles, name));
     return CreateChatObject(name, Controller(), result);
   });

@@ -50,6 +50,7 @@ TEST_F(Chats, Actions) {
                 {Do("Leave"), "ALTER CHAT #c LEAVE"},
                 {Do("AddMembers", CollectUsers({bob, orvix.Get("User", "al")})), "ALTER CHAT #c ADDMEMBERS Bob, al"},
                 {Do("AddMembers", CollectUsers({})), "ALTER CHAT #c ADDMEMBERS "},
+                {Do("AddMembers", CollectUsers({orvix.Get("User", ""), bob})), "ALTER CHAT #c ADDMEMBERS Bob"},
                 {Do("Bookmark"), "ALTER CHAT #c BOOKMARK"},
                 {Do("Unbookmark"), "ALTER CHAT #c UNBOOKMARK"},
                 {Do("SetPassword", "secret"), "ALTER CHAT #c SETPASSWORD secret "},

@@ -104,6 +104,8 @@ TEST_F(RootMembers, MakeAndClear) {
           {Do("CreateChatWith", "Bob"), "CHAT CREATE bob", "CHAT #c STATUS DIALOG", "Chat #c"},
           {Do("CreateChatMultiple", users), "CHAT CREATE bob, al", "CHAT #c STATUS DIALOG", "Chat #c"},
           {Do("CreateChatMultiple", CollectUsers({})), "CHAT CREATE ", "CHAT #c STATUS DIALOG", "Chat #c"},
+          {Do("CreateChatMultiple", CollectUsers({orvix.Get("User", ""), orvix.Get("User", "b")})), "CHAT CREATE , b",
+           "CHAT #c STATUS DIALOG", "Chat #c"},
           {Do("FindChatUsingBlob", "Xy"), "CHAT FINDUSINGBLOB Xy", "CHAT #c STATUS DIALOG", "Chat #c"},
           {Do("CreateChatUsingBlob", "Xy"), "CHAT CREATEUSINGBLOB Xy", "CHAT #c STATUS DIALOG", "Chat #c"},
           {Do("CreateSms", 3, "+1"), "CREATE SMS CONFIRMATION_CODE_SUBMIT +1", "SMS 3 STATUS COMPOSING",
