@@ -648,7 +648,7 @@ class COrvixApi : public COrvixClient {
   HRESULT GetUserNamed(Text handle, Text property, std::wstring& name);
   HRESULT GetUserCoded(Text handle, Text property, std::wstring& code);
   HRESULT ChangeGroupUsers(Text groupId, const CLine& command);
-  HRESULT SendGroupRecord(const CLine& command, COrvixCommand& record);
+  HRESULT SendGroupRecord(const CLine& command, const CPattern& reply, COrvixCommand& record);
 
   bool m_cache = true;
   bool m_cacheUpdate = true;

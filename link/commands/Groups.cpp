@@ -13,6 +13,13 @@ const CPattern& UserCountLine() {
   return kLine;
 }
 
+// A group that was just made has no users, so another group's count cannot pass for its own. The protocol has no echo
+// here: a group that drops to no users at the same moment still can.
+const CPattern& NewGroupLine() {
+  static const CPattern kLine(LR"(^GROUP\s+(\d+)\s+NROFUSERS\s+0+$)", CPattern::kAnyCase);
+  return kLine;
+}
+
 }  // namespace
 
 HRESULT COrvixApi::GetGroupProperty(Text groupId, Text property, std::wstring& value) {
@@ -113,14 +120,14 @@ HRESULT COrvixApi::AlterGroupRemoveUser(Text groupId, Text user) {
 HRESULT COrvixApi::CreateGroup(Text name, std::wstring& groupId) {
   RETURN_IF_FAILED(RequireProtocol(5));
   COrvixCommand record;
-  RETURN_IF_FAILED(SendGroupRecord({L"CREATE GROUP ", Rest(name)}, record));
-  if (const auto reply = UserCountLine().Match(record.GetReply())) groupId = (*reply)[1];
+  RETURN_IF_FAILED(SendGroupRecord({L"CREATE GROUP ", Rest(name)}, NewGroupLine(), record));
+  if (const auto reply = NewGroupLine().Match(record.GetReply())) groupId = (*reply)[1];
   return S_OK;
 }
 
 HRESULT COrvixApi::ChangeGroupUsers(Text groupId, const CLine& command) {
   COrvixCommand record;
-  RETURN_IF_FAILED(SendGroupRecord(command, record));
+  RETURN_IF_FAILED(SendGroupRecord(command, UserCountLine(), record));
   std::wstring users;
   RETURN_IF_FAILED(GetGroupUsers(groupId, users));
   OnGroupUsers(groupId, users);
@@ -128,10 +135,10 @@ HRESULT COrvixApi::ChangeGroupUsers(Text groupId, const CLine& command) {
 }
 
 // The client does not echo these commands; it announces the group's new size. The wait is the record's own.
-HRESULT COrvixApi::SendGroupRecord(const CLine& command, COrvixCommand& record) {
+HRESULT COrvixApi::SendGroupRecord(const CLine& command, const CPattern& reply, COrvixCommand& record) {
   const Platform::CScopedValue withoutId(m_commandId, false);
   record.SetBlocking(true);
-  record.SetPattern(UserCountLine());
+  record.SetPattern(reply);
   return SendRecord(command, record);
 }
 

@@ -108,7 +108,8 @@ TEST_F(HostileLines, RepliesToEveryMember) {
   client.AnswerOthers([liar = CVandal(2)](const std::string& command) mutable {
     const std::string reply = ObligingAnswer(command);
     Lines lines{liar.Damage(reply, liar.Below(4) == 0 ? 0 : reply.rfind(' ') + 1)};
-    if (reply == "GROUP 2 NROFUSERS 2") lines.push_back(reply);  // Changes to groups wait half a minute for it.
+    if (reply.starts_with("GROUP 2 NROFUSERS "))
+      lines.push_back(reply);  // Changes to groups wait half a minute for it.
     return lines;
   });
   for (int round = 0; round < 4; ++round) {

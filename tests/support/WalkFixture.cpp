@@ -8,7 +8,8 @@ std::string ObligingAnswer(const std::string& command) {
   if (command == "GET CONNSTATUS" || command == "GET USERSTATUS") return command.substr(4) + " ONLINE";
   if (command.starts_with("GET ")) return command.substr(4) + " 2";
   if (command.starts_with("SET ")) return command.substr(4);
-  if (command.starts_with("CREATE GROUP") || command.starts_with("ALTER GROUP")) return "GROUP 2 NROFUSERS 2";
+  if (command.starts_with("CREATE GROUP")) return "GROUP 2 NROFUSERS 0";  // A new group has no users yet.
+  if (command.starts_with("ALTER GROUP")) return "GROUP 2 NROFUSERS 2";
   if (!command.starts_with("SEARCH ")) return command;
   for (const std::string list : {"CALLS", "CHATMESSAGES", "CHATS", "FILETRANSFERS", "GROUPS", "SMSS", "VOICEMAILS"}) {
     if (command.find(list) != std::string::npos) return list + " 2";

@@ -130,6 +130,13 @@ TEST_F(RootMembers, MakeAndClear) {
                      });
 }
 
+// The client names no group in its answer, only a group's user count, which may be any group's.
+TEST_F(RootMembers, ANewGroupIsKnownByACountOfNoUsers) {
+  client.Answer("CREATE GROUP Pals", Lines{"GROUP 77 NROFUSERS 2", "GROUP 6 NROFUSERS 0"});
+  EXPECT_EQ(Describe(orvix.Call("CreateGroup", "Pals")), "Group 6");
+  EXPECT_EQ(client.TakeCommands().at(0), "CREATE GROUP Pals");
+}
+
 TEST_F(RootMembers, SendAnSmsInOneCall) {
   const Step create{"CREATE SMS OUTGOING +1, +2", "SMS 3 STATUS COMPOSING"};
   const Step body{"SET SMS 3 BODY Hi you"}, send{"ALTER SMS 3 SEND"};
