@@ -5,9 +5,11 @@
 
 namespace OrvixLink {
 
-// Both blanks go out, also around empty parameters. A line that `Act` will refuse causes no attach.
+// Both blanks go out, also around empty parameters, so the second parameter always follows the first: the first may
+// hold no white space. The second is the last on the line and goes out as it is. A line that `Act` will refuse causes
+// no attach.
 HRESULT COrvixApi::OpenDialog(Text window, Text first, Text second) {
-  const CLine command{L"OPEN ", Word(window), L" ", Word(first), L" ", Word(second)};
+  const CLine command{L"OPEN ", Word(window), L" ", Word(first), L" ", Rest(second)};
   if (command.IsSound()) RETURN_IF_FAILED(AllowClientForeground());
   return Act(command, {L"OPEN ", Word(window)});
 }

@@ -26,7 +26,7 @@ TEST(ClientWindows, DialogsKeepTheBlanksOfEmptyParameters) {
       {{&Api::OpenIm, Id{L"Bob"}, L"A b"}, "OPEN IM Bob A b", "OPEN IM"},
       {{&Api::OpenSms, L"5"}, "OPEN SMS 5 ", "OPEN SMS"},
       {{&Api::OpenDialog, Id{L"Other"}, L"", L"B"}, "OPEN Other  B", "OPEN Other"},
-      {{&Api::OpenSendContacts, L"Al, Bob"}, "OPEN SENDCONTACTS Al, Bob ", "OPEN SENDCONTACTS"},
+      {{&Api::OpenSendContacts, L"Al,Bob"}, "OPEN SENDCONTACTS Al,Bob ", "OPEN SENDCONTACTS"},
       {{&Api::OpenFileTransfer, Id{L"Bob"}, L"A b"}, "OPEN FILETRANSFER Bob IN A b", "OPEN FILETRANSFER"},
       {{&Api::OpenFileTransfer, L"", L"A b"}, "OPEN FILETRANSFER  IN A b", "OPEN FILETRANSFER"},
       {{&Api::OpenFileTransfer, L"", L""}, "OPEN FILETRANSFER ", "OPEN FILETRANSFER"},

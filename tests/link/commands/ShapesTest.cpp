@@ -54,6 +54,11 @@ TEST(Shapes, AnyWhiteSpaceSplitsAWord) {
       {&Api::AlterChatBookmark, L"#a\nDISBAND"},
       {&Api::AlterChatBookmark, L" #a\rDISBAND "},
       {&Api::SendMessage, L"bob hello", L""},
+      {&Api::OpenIm, L"bob hello", L""},
+      {&Api::OpenIm, L"bob\thello", L"there"},
+      {&Api::OpenUserInfo, L"bob smith"},
+      {&Api::OpenDialog, L"IM", L"bob hello", L""},
+      {&Api::OpenDialog, L"IM X", L"", L""},
   });
 }
 
@@ -68,6 +73,7 @@ TEST(Shapes, TextsThatCannotChangeTheCommandGoOutAsTheyAre) {
       {{&Api::SetProperty, L"USER", L"a b", L"C", L"\""}, "SET USER a b C \"", "USER a b C"},
       {{&Api::GetProperty, L"USER", L"a b", L"C"}, "GET USER A B C", "USER A B C", " d", "d"},
       {{&Api::SetVariable, L"a b", L"c"}, "SET A B c", "A B"},
+      {{&Api::OpenIm, L" bob ", L"hello there"}, "OPEN IM  bob  hello there", "OPEN IM"},
   });
 }
 

@@ -44,6 +44,12 @@ TEST_F(ClientProgram, Windows) {
                       {Put("Wallpaper", "a b.png"), "SET WALLPAPER a b.png"},
                   });
   ExpectReadings(program, "", {{"Wallpaper", "WALLPAPER"}});
+  // The second parameter always follows the first, so the first cannot hold a blank.
+  ExpectLocal(program, {
+                           {Do("OpenMessageDialog", "bob hello"), kInvalidArgument},
+                           {Do("OpenUserInfoDialog", "bob smith"), kInvalidArgument},
+                           {Do("OpenDialog", "IM", "bob hello"), kInvalidArgument},
+                       });
 }
 
 TEST_F(ClientProgram, IsStartedAndShutDown) {
