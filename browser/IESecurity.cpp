@@ -5,6 +5,7 @@
 
 #include "browser/IESecurityDlg.h"
 #include "platform/Result.h"
+#include "platform/Scope.h"
 
 using enum TPermission;
 
@@ -57,7 +58,8 @@ HRESULT CIESecurity::ResolveApiSecurityContext(ULONG mask, bool mayPrompt) {
   PageOrigin origin;
   RETURN_IF_FAILED(GetPageOrigin(origin));
   const TPermission highest = HighestPermission(origin, mask);
-  if (highest == kNone || highest == kAsk) return mayPrompt ? AskUser(mask, origin.siteId) : S_OK;
+  // A second prompt over the first could undo its answer, so while one is open a call that needs one stays undecided.
+  if (highest == kNone || highest == kAsk) return mayPrompt && !m_prompting ? AskUser(mask, origin.siteId) : S_OK;
   SetContextState(mask, Allows(highest) ? kAllow : kDeny);
   return S_OK;
 }
@@ -68,6 +70,7 @@ HRESULT CIESecurity::AskUser(ULONG mask, Text siteId) {
   RETURN_IF_FAILED(GetSiteWindow(parent));
   RETURN_IF_FAILED(GetPageHost(host));
 
+  const Platform::CScopedValue prompting(m_prompting, true);
   CIESecurityDlg prompt(mask, host, kAsk);
   if (prompt.DoModal(parent) != IDOK) return S_OK;
   const TPermission answer = prompt.Answer();

@@ -15,7 +15,8 @@ class CIESecurity {
   virtual ~CIESecurity() = default;
 
   /// S_OK when the page may use the context, E_ACCESSDENIED when not, or the failure to learn about the page.
-  /// A prompt runs a message loop, so the page's script and the control's events may re-enter the caller.
+  /// A prompt runs a message loop, so the page's script and the control's events may re-enter the caller; while it is
+  /// open, a call that would need another prompt is refused.
   HRESULT CheckApiSecurityContext(ULONG mask, bool mayPrompt) noexcept;
 
   /// Checks each context of `mask` in turn, with prompts, and stops at the first that is refused.
@@ -81,4 +82,5 @@ class CIESecurity {
   ComPtr<IInternetZoneManager> m_zoneManager;
   ComPtr<IInternetHostSecurityManager> m_hostSecurityManager;
   ComPtr<IUnknown> m_pageSite;
+  bool m_prompting = false;
 };

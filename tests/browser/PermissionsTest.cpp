@@ -119,6 +119,45 @@ TEST_F(CPermissionsTest, RemembersAnAnswerForTheSiteAndTheContext) {
   EXPECT_EQ(Enabled(apiContextVoice), "False");
 }
 
+TEST_F(CPermissionsTest, WhileThePromptIsOpenNoOtherCallCanAsk) {
+  constexpr struct {
+    int choice, button;
+    HRESULT outcome;
+    const char* stored;
+  } kCases[] = {
+      {IDC_ALLOW_ONCE, IDOK, S_OK, ""},
+      {IDC_ALLOW_SITE, IDOK, S_OK, "example.com 2 - - -"},
+      {IDC_DENY_SITE, IDOK, E_ACCESSDENIED, "example.com 3 - - -"},
+      {IDC_ALLOW_SITE, IDCANCEL, E_ACCESSDENIED, ""},
+  };
+  const auto useAccount = [&] {
+    const HRESULT result = LateBound(m_orvix).Get("CurrentUserHandle").result;
+    EXPECT_THAT(m_client.TakeLines(), IsEmpty());
+    return result;
+  };
+  m_zones.Set(URLZONE_INTERNET, apiContextMessaging, 0);
+  for (const auto& [choice, button, outcome, stored] : kCases) {
+    SCOPED_TRACE(testing::Message() << choice << ' ' << button);
+    RegDeleteTreeW(HKEY_CURRENT_USER, SitePath(kSite).c_str());
+    Load(kUrl);
+    // The page's other code, which the prompt's loop runs; a second prompt would fail the test as unexpected.
+    m_user.Expect([&](HWND prompt) {
+      EXPECT_EQ(UseVoice(), E_ACCESSDENIED);
+      EXPECT_EQ(useAccount(), E_ACCESSDENIED);
+      EXPECT_EQ(Enable(apiContextMessaging), S_OK);  // Its zone decides it without asking.
+      Press(prompt, choice);
+      Press(prompt, button);
+    });
+    EXPECT_EQ(UseVoice(), outcome);
+    EXPECT_EQ(StoredSite(kSite), stored);
+
+    if (button == IDCANCEL) m_user.Expect();
+    EXPECT_EQ(UseVoice(), outcome);
+    m_user.Expect();  // The calls inside the prompt decided nothing for the other context.
+    EXPECT_EQ(useAccount(), E_ACCESSDENIED);
+  }
+}
+
 TEST_F(CPermissionsTest, AnAnswerThatCannotBeRememberedDecidesNothing) {
   m_site->securityId.emplace(300, 'x');  // Too long for the name of a key.
   Answer(IDC_ALLOW_SITE);
