@@ -9,20 +9,20 @@
 
 namespace OrvixLink {
 
-bool COrvixApi::IsClientWindow(HWND window) noexcept {
+bool COrvixWindow::IsClientWindow(HWND window) noexcept {
   constexpr Text kMainClasses[] = {L"tOxMainForm.UnicodeClass", L"tOxMainForm", L"TVekMainForm.UnicodeClass"};
   wchar_t buffer[256];
   const Text name(buffer, GetClassNameW(window, buffer, std::size(buffer)));
   return std::ranges::any_of(kMainClasses, [&](Text mainClass) { return EqualsNoCase(name, mainClass); });
 }
 
-bool COrvixApi::IsClientRunning() noexcept {
+bool COrvixWindow::IsClientRunning() noexcept {
   bool found = false;
   EnumWindows(FindClientWindowProc, reinterpret_cast<LPARAM>(&found));
   return found;
 }
 
-BOOL COrvixApi::FindClientWindowProc(HWND window, LPARAM found) noexcept {
+BOOL COrvixWindow::FindClientWindowProc(HWND window, LPARAM found) noexcept {
   if (!IsClientWindow(window)) return TRUE;
   *reinterpret_cast<bool*>(found) = true;
   return FALSE;

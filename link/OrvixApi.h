@@ -64,8 +64,6 @@ class COrvixApi : public COrvixClient {
   HRESULT SetProperty(Text object, Text id, Text property, Text value);
 
   // ClientProcess.cpp
-  static bool IsClientWindow(HWND window) noexcept;
-  static bool IsClientRunning() noexcept;
   HRESULT GetClientPath(std::wstring& path);
   HRESULT CreateClientProcess(std::wstring commandLine);
   HRESULT StartClient(bool minimized, bool nosplash);
@@ -561,7 +559,6 @@ class COrvixApi : public COrvixClient {
   bool LookUp(const std::wstring& key, std::wstring& value);
 
   // ClientProcess.cpp
-  static BOOL CALLBACK FindClientWindowProc(HWND window, LPARAM found) noexcept;
   static BOOL CALLBACK MinimizeClientWindowProc(HWND window, LPARAM process) noexcept;
   DWORD GetClientProcessId() const noexcept;
   HRESULT RunClient(Text switches);

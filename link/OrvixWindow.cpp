@@ -2,7 +2,6 @@
 
 #include "link/Deadline.h"
 #include "link/Errors.h"
-#include "link/OrvixApi.h"  // Only the client's windows tell whether anybody can answer a discovery.
 #include "platform/Result.h"
 
 namespace OrvixLink {
@@ -29,7 +28,7 @@ HRESULT COrvixWindow::Attach(LONG timeout, bool wait) {
 // where no client is there to answer. A status of 0 that still holds needs no new answer.
 HRESULT COrvixWindow::WaitForAttach(LONG timeout, const Answered& before) {
   const bool ended = before.status == apiAttachRefused || before.status == apiAttachNotAvailable;
-  const bool mayAnswer = !ended || COrvixApi::IsClientRunning();
+  const bool mayAnswer = !ended || IsClientRunning();
   return Report(WaitFor(timeout, [&]() -> std::optional<HRESULT> {
     const Answered now = DeliverStatus();
     if (now == before && now.status != apiAttachSuccess && mayAnswer) return std::nullopt;  // Nothing new said.

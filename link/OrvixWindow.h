@@ -28,6 +28,11 @@ class COrvixWindow : public CWnd {
   /// Lets the time pass.
   HRESULT Wait(LONG milliseconds);
 
+  /// The client's main windows, known by their class alone. One that exists, visible or not, means the client runs,
+  /// whether or not it is attached. In ClientProcess.cpp.
+  static bool IsClientWindow(HWND window) noexcept;
+  static bool IsClientRunning() noexcept;
+
   /// Handles the messages that are waiting. False when it met a quit message.
   bool PumpMessages();
 
@@ -63,6 +68,7 @@ class COrvixWindow : public CWnd {
   Answered GetAnswered() const noexcept;
   Answered DeliverStatus();
   Pumped PumpOne();
+  static BOOL CALLBACK FindClientWindowProc(HWND window, LPARAM found) noexcept;
   void DeliverTexts();
 
   std::unique_ptr<CCommandThread> m_commandThread;
